@@ -1,0 +1,16 @@
+#include "assets/scenes.h"
+
+#include "core/strings.h"
+#include "platform/engine/engine.h"
+
+namespace hf::assets {
+
+void register_scenes(Engine& eng) {
+  eng.register_scene(0, strings::kSceneMenu, [] { engine().create_object("Main Camera"); });
+  eng.register_scene(1, strings::kSceneMatch, [] { engine().create_object("Main Camera"); });
+  eng.register_scene(2, strings::kSceneEditor, [] { engine().create_object("Main Camera"); });
+}
+
+void register_game_flags() {}
+
+}  // namespace hf::assets
