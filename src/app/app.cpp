@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/match_setup.h"
 #include "app/version.h"
 #include "assets/scenes.h"
 #include "platform/engine/engine.h"
@@ -28,6 +29,7 @@ log::Level level_from(const std::string& s) {
 
 int run(const std::vector<std::string>& args) {
   assets::register_game_flags();
+  register_match_flags();
   ParseResult parsed = parse_options(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "hingefight: %s\n", parsed.error.c_str());
@@ -47,6 +49,10 @@ int run(const std::vector<std::string>& args) {
   Engine eng;
   eng.random().set_seed(opt.seed);
   assets::register_scenes(eng);
+  if (std::string err = configure_match(opt); !err.empty()) {
+    std::fprintf(stderr, "hingefight: %s\n", err.c_str());
+    return 2;
+  }
   if (hooks().configure) {
     std::string err = hooks().configure(opt);
     if (!err.empty()) {
@@ -60,7 +66,8 @@ int run(const std::vector<std::string>& args) {
   if (opt.seconds) max_steps = static_cast<int64_t>(std::ceil(*opt.seconds / eng.time().fixed_delta_time - 1e-9));
   if (!opt.headless) log::warn("no window layer yet; running headless");
 
-  eng.load_scene_now(opt.scene);
+  // Until the menu exists, a run starts in the match unless a scene is asked for.
+  eng.load_scene_now(opt.scene_given ? opt.scene : 1);
   int64_t frames = 0;
   while (max_steps < 0 || frames < max_steps) {
     eng.run_step_frame();
@@ -68,7 +75,7 @@ int run(const std::vector<std::string>& args) {
     if (hooks().finished && hooks().finished()) break;
     if (max_steps < 0 && frames >= 3000) break;  // a headless run without a limit stops after 60 s
   }
-  if (opt.json && hooks().json_result) std::cout << hooks().json_result() << std::endl;
+  if (opt.json) std::cout << (hooks().json_result ? hooks().json_result() : match_json()) << std::endl;
   return 0;
 }
 

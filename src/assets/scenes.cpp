@@ -1,13 +1,16 @@
 #include "assets/scenes.h"
 
+#include "assets/fighter_template.h"
+#include "assets/match_scene.h"
 #include "core/strings.h"
 #include "platform/engine/engine.h"
 
 namespace hf::assets {
 
 void register_scenes(Engine& eng) {
+  register_fighter_template();
   eng.register_scene(0, strings::kSceneMenu, [] { engine().create_object("Main Camera"); });
-  eng.register_scene(1, strings::kSceneMatch, [] { engine().create_object("Main Camera"); });
+  eng.register_scene(1, strings::kSceneMatch, [] { build_match_scene(); });
   eng.register_scene(2, strings::kSceneEditor, [] { engine().create_object("Main Camera"); });
 }
 
