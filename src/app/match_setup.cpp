@@ -7,6 +7,7 @@
 
 #include "core/game_manager.h"
 #include "core/strings.h"
+#include "fighter/balance.h"
 #include "fighter/char_hp.h"
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"
@@ -21,6 +22,9 @@ class MatchProbe : public System {
   struct Track {
     float max_tilt = 0;
     int64_t steps = 0, upright = 0;
+    int last_leg_state = 0;
+    int leg_reversals = 0;      // swing-state changes of the first leg
+    int legs_opposite = 0;      // steps on which the two legs were in opposite states
   };
   std::map<std::string, Track> tracks;  // by fighter name: ordered, so the output is stable
 
@@ -32,6 +36,11 @@ class MatchProbe : public System {
       t.max_tilt = std::max(t.max_tilt, tilt);
       ++t.steps;
       if (tilt <= 30) ++t.upright;
+      if (Jambe* j0 = pd->jambes[0].get()) {
+        if (t.last_leg_state && j0->state != t.last_leg_state) ++t.leg_reversals;
+        t.last_leg_state = j0->state;
+        if (Jambe* j1 = pd->jambes[1].get(); j1 && j1->state != j0->state) ++t.legs_opposite;
+      }
     }
   }
 };
@@ -145,6 +154,9 @@ std::string match_json() {
       auto it = g_probe->tracks.find(f->name());
       if (it != g_probe->tracks.end()) {
         j["max_tilt_deg"] = it->second.max_tilt;
+        j["leg_reversals"] = it->second.leg_reversals;
+        j["legs_opposite_fraction"] =
+            it->second.steps ? static_cast<double>(it->second.legs_opposite) / static_cast<double>(it->second.steps) : 0.0;
         j["upright_fraction"] =
             it->second.steps ? static_cast<double>(it->second.upright) / static_cast<double>(it->second.steps) : 0.0;
       }

@@ -19,7 +19,7 @@ namespace hf::assets {
 namespace {
 
 // Arena sizes in metres.
-constexpr float kGroundWidth = 40;
+constexpr float kGroundWidth = 80;
 constexpr float kGroundTop = 0;
 constexpr float kSlotSpacing = 4;
 
