@@ -1,6 +1,7 @@
 #include "assets/scenes.h"
 
 #include "assets/fighter_template.h"
+#include "assets/maps/layouts.h"
 #include "assets/match_scene.h"
 #include "core/strings.h"
 #include "platform/engine/engine.h"
@@ -9,6 +10,7 @@ namespace hf::assets {
 
 void register_scenes(Engine& eng) {
   register_fighter_template();
+  maps::register_map_templates();
   eng.register_scene(0, strings::kSceneMenu, [] { engine().create_object("Main Camera"); });
   eng.register_scene(1, strings::kSceneMatch, [] { build_match_scene(); });
   eng.register_scene(2, strings::kSceneEditor, [] { engine().create_object("Main Camera"); });

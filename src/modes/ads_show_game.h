@@ -1,0 +1,22 @@
+// The after-match advert pacing: counts the matches played and shows an interstitial every
+// sixth reload (every fourth in the mini-games), or on one survival reload in two.
+#pragma once
+
+#include "platform/engine/component.h"
+
+namespace hf {
+
+class GameManager;
+
+class AdsShowGame : public Behaviour<AdsShowGame> {
+ public:
+  int chanceAds = 0;
+  Ref<GameObject> Manager;
+  Ref<GameManager> gameManager;
+  int match = 0;
+  Ref<GameObject> transi;
+
+  void adAff();
+};
+
+}  // namespace hf
