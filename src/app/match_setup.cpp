@@ -18,7 +18,6 @@
 #include "modes/stickman_manag.h"
 #include "modes/weapon_choose.h"
 #include "platform/engine/engine.h"
-#include "platform/system/system.h"
 
 namespace hf::app {
 
@@ -81,7 +80,7 @@ bool parse_four(const std::string& s, int lo, int hi, std::array<int, 4>& out) {
 }
 
 
-// ---- the hand-off of a match: mode, map, weapons, network and a series of matches --------
+// ---- the hand-off of a match: mode, map, weapons and a series of matches -----------------
 
 constexpr int kMaxWeaponNumber = 48;
 
@@ -144,14 +143,11 @@ void register_handoff_flags() {
   register_game_flag({"mode", "M", "fighter slots 1-4 (default: the number of present slots)"});
   register_game_flag({"map", "N", "map 0-41 (21 draws one from the random pool)"});
   register_game_flag({"weapons", "W1,W2,W3,W4", "weapon numbers of slots 1-4, 1-48 (0 random)"});
-  register_game_flag({"online", "", "the device reports a network (gold and experience are stored)"});
-  register_game_flag({"offline", "", "the device reports no network (nothing is paid)"});
   register_game_flag({"matches", "N", "play N matches in a row through the replay button"});
 }
 
 bool is_handoff_flag(const std::string& name) {
-  return name == "mode" || name == "map" || name == "weapons" || name == "online" || name == "offline" ||
-         name == "matches";
+  return name == "mode" || name == "map" || name == "weapons" || name == "matches";
 }
 
 // Writes the hand-off flags to the game state, as the menu's hand-over does.
@@ -173,8 +169,6 @@ std::string apply_handoff_flags(const Options& opt, GameManager& gm, bool& any) 
       if (!parse_four(value, 0, kMaxWeaponNumber, w)) return "--weapons needs four weapon numbers from 0 to 48, like 3,0,0,0";
       for (int k = 0; k < 4; ++k) gm.weapon(k) = w[static_cast<size_t>(k)];
       any = true;
-    } else if (name == "online" || name == "offline") {
-      set_network_override(name == "online");
     } else if (name == "matches") {
       int n = 0;
       if (!parse_int(value, n) || n < 1 || n > 1000) return "--matches needs a number of matches from 1 to 1000";

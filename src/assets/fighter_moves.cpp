@@ -1,11 +1,13 @@
 #include "assets/fighter_moves.h"
 
 #include "assets/clips.h"
+#include "core/game_manager.h"
 #include "core/layers.h"
 #include "fighter/char_hp.h"
 #include "fighter/destroy_in_time.h"
 #include "fighter/energy_shield.h"
 #include "fighter/jump_shield.h"
+#include "fighter/match_list.h"
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"

@@ -5,6 +5,7 @@
 #include "core/strings.h"
 #include "fighter/destroy_in_time.h"
 #include "fighter/energy_shield.h"
+#include "fighter/char_hp.h"
 #include "fighter/player_direction.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/engine.h"

@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/strings.h"
 #include "fighter/match_list.h"
+#include "fighter/char_hp.h"
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -48,7 +49,7 @@ void cameraDualJoystick::start() {
   invoke("initCam", kInitDelay, [this] { initCam(); });
 }
 
-void cameraDualJoystick::select_mode() {
+void cameraDualJoystick::choose_framing() {
   MatchList* list = sMan.get();
   std::vector<PlayerDirection*> fighters;
   if (list)
@@ -80,11 +81,11 @@ void cameraDualJoystick::select_mode() {
   }
 }
 
-void cameraDualJoystick::initCam() { select_mode(); }
+void cameraDualJoystick::initCam() { choose_framing(); }
 
 void cameraDualJoystick::CamChange() {
   delay = 0;
-  select_mode();
+  choose_framing();
   log::debug("camera re-framed: mode ", OptionViewCam);
 }
 

@@ -42,7 +42,7 @@ class cameraDualJoystick : public Behaviour<cameraDualJoystick> {
   float FrameAllBounds();
 
  private:
-  void select_mode();
+  void choose_framing();
   void move_toward(Vec2 target);
 };
 

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/strings.h"
 #include "fighter/match_camera.h"
+#include "fighter/char_hp.h"
 #include "fighter/player_direction.h"
 #include "modes/after_game_upgrade.h"
 #include "platform/audio/audio.h"
@@ -20,6 +21,8 @@ constexpr int kRatePromptAfter = 9;  // deaths counted since the menu opened
 constexpr float kLevelBarDelay = 1;  // seconds
 constexpr int kWarnOneIn = 30;
 }  // namespace
+
+std::unique_ptr<Component> StickmanManag::clone() const { return std::make_unique<StickmanManag>(*this); }
 
 void StickmanManag::start() {
   Gmanag = engine().find_object_of_type<GameManager>(true);

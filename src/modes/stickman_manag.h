@@ -46,7 +46,7 @@ class StickmanManag : public MatchList {
   bool paid = false;
   double elapsed_seconds() const;
 
-  std::unique_ptr<Component> clone() const override { return std::make_unique<StickmanManag>(*this); }
+  std::unique_ptr<Component> clone() const override;
   void start() override;
   void StickmanRemoved() override;
   bool match_ended() const override { return ended; }
