@@ -73,7 +73,7 @@ std::array<Vec2, 4> spawn_points(Layout layout) {
 void build_layout(Layout layout, GameObject* parent) {
   switch (layout) {
     case Layout::Flat:
-      slab(parent, "Ground", -22, 22, 0, 2);
+      slab(parent, "Ground", -30, 30, 0, 2);
       break;
     case Layout::PitPlatforms:
       slab(parent, "GroundLeft", -20, -2.5f, 0, 2);
