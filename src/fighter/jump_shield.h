@@ -6,18 +6,16 @@
 
 #include <memory>
 
+#include "core/game_manager.h"
 #include "fighter/ability_charge.h"
+#include "fighter/destroy_in_time.h"
+#include "fighter/energy_shield.h"
+#include "fighter/player_direction.h"
+#include "platform/audio/audio.h"
 #include "platform/engine/component.h"
+#include "platform/render/render.h"
 
 namespace hf {
-
-class AudioClip;
-struct AudioSource;
-class BouclierAbility;
-class DestroyInTime;
-class GameManager;
-class PlayerDirection;
-struct SpriteRenderer;
 
 class PlayerAbility : public Behaviour<PlayerAbility>, public AbilityCharge {
  public:

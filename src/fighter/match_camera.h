@@ -3,15 +3,15 @@
 // hands over to the winner close-up, which slows time for one step, zooms in and follows.
 #pragma once
 
+#include "core/game_manager.h"
 #include "fighter/camera_framing.h"
+#include "fighter/match_list.h"
+#include "fighter/player_direction.h"
 #include "platform/engine/component.h"
+#include "platform/render/render.h"
 
 namespace hf {
 
-class Camera;
-class GameManager;
-class MatchList;
-class PlayerDirection;
 class WinCam;
 
 class cameraDualJoystick : public Behaviour<cameraDualJoystick> {

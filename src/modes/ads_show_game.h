@@ -2,11 +2,10 @@
 // sixth reload (every fourth in the mini-games), or on one survival reload in two.
 #pragma once
 
+#include "core/game_manager.h"
 #include "platform/engine/component.h"
 
 namespace hf {
-
-class GameManager;
 
 class AdsShowGame : public Behaviour<AdsShowGame> {
  public:

@@ -51,7 +51,7 @@ void AfterGameUpgrade::GoldF(int value) { set_text(Golds, std::to_string(value))
 void AfterGameUpgrade::GoldM(int value) { set_text(MoalGolds, std::to_string(value)); }
 
 void AfterGameUpgrade::addGoldF(int value) {
-  set_text(addGold, strings::kTextPlusPrefix + std::to_string(value));
+  set_text(addGold, std::string(strings::kTextPlusPrefix).append(std::to_string(value)));
   invoke("soundCoin", kCoinSoundAt, [this] { soundCoin(); });
   invoke("timeAff", kGoldShownAt, [this] { timeAff(); });
 }
@@ -67,7 +67,7 @@ void AfterGameUpgrade::timeAff() {
 
 void AfterGameUpgrade::addExpF(int value) {
   log::debug("experience gained: ", value);
-  set_text(addExp, strings::kTextPlusPrefix + std::to_string(value) + strings::kTextExpSuffix);
+  set_text(addExp, std::string(strings::kTextPlusPrefix).append(std::to_string(value)).append(strings::kTextExpSuffix));
   invoke("timeAffExp", kExpShownAt, [this] { timeAffExp(); });
 }
 

@@ -8,16 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/game_manager.h"
+#include "platform/audio/audio.h"
 #include "platform/engine/component.h"
+#include "platform/render/render.h"
+#include "platform/ui/ui.h"
 
 namespace hf {
-
-class AudioClip;
-struct AudioSource;
-class GameManager;
-struct SpriteRenderer;
-struct UiImage;
-struct UiText;
 
 // A shown text and its outline copy: each write sets the first and copies it into the second.
 using TextPair = std::array<Ref<UiText>, 2>;

@@ -2,13 +2,11 @@
 // hit, or with the hazards-only-hurt rule and health bars on, a hit of the damage multiplier.
 #pragma once
 
+#include "core/game_manager.h"
+#include "fighter/char_hp.h"
 #include "platform/engine/component.h"
 
 namespace hf {
-
-class CharHP;
-class GameManager;
-struct Collision2D;
 
 class ArenaLimit : public Behaviour<ArenaLimit> {
  public:

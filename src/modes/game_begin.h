@@ -8,16 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/game_manager.h"
 #include "modes/built_in_map.h"
 #include "platform/engine/component.h"
+#include "platform/physics/physics.h"
+#include "platform/render/render.h"
 
 namespace hf {
-
-class GameManager;
-class Rigidbody2D;
-class Camera;
-struct LineRenderer;
-struct TextRenderer;
 
 class GameBegin : public Behaviour<GameBegin> {
  public:

@@ -7,17 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "core/game_manager.h"
+#include "modes/stickman_manag.h"
+#include "platform/audio/audio.h"
 #include "platform/engine/component.h"
+#include "platform/render/render.h"
+#include "platform/ui/ui.h"
 
 namespace hf {
-
-class AudioClip;
-struct AudioSource;
-class GameManager;
-class StickmanManag;
-struct SpriteRenderer;
-struct TextRenderer;
-struct UiImage;
 
 class inGameManag : public Behaviour<inGameManag> {
  public:

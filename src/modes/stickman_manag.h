@@ -6,17 +6,14 @@
 #include <array>
 #include <memory>
 
+#include "core/game_manager.h"
+#include "fighter/match_camera.h"
 #include "fighter/match_list.h"
+#include "modes/after_game_upgrade.h"
 #include "modes/match_rules.h"
+#include "platform/audio/audio.h"
 
 namespace hf {
-
-class AfterGameUpgrade;
-class AudioClip;
-struct AudioSource;
-class GameManager;
-class cameraDualJoystick;
-class essergorp;
 
 class StickmanManag : public MatchList {
  public:

@@ -8,15 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/game_manager.h"
+#include "fighter/char_hp.h"
+#include "fighter/human_input.h"
+#include "fighter/player_direction.h"
 #include "platform/engine/component.h"
+#include "platform/render/render.h"
 
 namespace hf {
-
-class CharHP;
-class GameManager;
-class PlayerDirection;
-class humCont;
-struct TextRenderer;
 
 class weaponChoose : public Behaviour<weaponChoose> {
  public:

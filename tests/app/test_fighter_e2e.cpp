@@ -6,6 +6,8 @@ using namespace hf::testing;
 
 namespace {
 constexpr double kHeight = 2.34;  // fighter height in metres
+// The match holds every fighter still until its Go banner: 44 steps of 0.02 s.
+constexpr double kHeldSeconds = 44 * 0.02;
 
 nlohmann::json slot(const RunResult& r, int i) { return r.json["slots"][i]; }
 
@@ -34,7 +36,7 @@ TEST(FighterRun, WalksBothWaysWithItsLegsSwingingInTurnAndStopsWhenReleased) {
         run_game("--data-dir " + dir.path().string() + " --types 0,-1,-1,-1 --seconds 5 --json --input " + path + kFlat);
     ASSERT_EQ(walked.exit_code, 0) << walked.out;
     double x = slot(walked, 0)["x"].get<double>();
-    EXPECT_GE(sign * (x - start_x), 1.5 * kHeight * 5 * 0.97) << walked.out;
+    EXPECT_GE(sign * (x - start_x), 1.5 * kHeight * (5 - kHeldSeconds) * 0.97) << walked.out;
     EXPECT_GE(slot(walked, 0)["leg_reversals"].get<int>(), 4) << walked.out;
     EXPECT_GE(slot(walked, 0)["legs_opposite_fraction"].get<double>(), 0.8);
     EXPECT_GE(slot(walked, 0)["upright_fraction"].get<double>(), 0.8);
