@@ -183,8 +183,8 @@ void build_match_scene() {
   begin->camera = camera;
   begin->SwordCharge = line;
   for (int i = 0; i < 4; ++i) begin->LimiteDeLaMap[static_cast<size_t>(i)] = limit(i);
-  begin->FULLMOON = sky_disc("FullMoon", {14, 20, 20}, 5, Color{0.98f, 0.96f, 0.85f, 1}, false);
-  begin->SEMIMOON = sky_disc("SemiMoon", {-14, 20, 20}, 5, Color{0.98f, 0.96f, 0.85f, 1}, true);
+  begin->FULLMOON = sky_disc("FullMoon", {13, 11, 20}, 5, Color{0.98f, 0.96f, 0.85f, 1}, false);
+  begin->SEMIMOON = sky_disc("SemiMoon", {-13, 11, 20}, 5, Color{0.98f, 0.96f, 0.85f, 1}, true);
   begin->BarreGauche = side_bar("BarLeft", -36);
   begin->BarreDroite = side_bar("BarRight", 36);
   GameBegin::hooks().built_in_map = [](int n) -> const BuiltInMap* { return maps::built_in_map(n); };
@@ -314,11 +314,12 @@ void build_match_scene() {
   GameObject* bar_back = ui::make_image(panel, "LevelBarBack", at({0.5f, 0}, {0, 70}, {640, 36}), Color{0.2f, 0.22f, 0.3f, 1});
   GameObject* bar = ui::make_image(bar_back, "LevelBar", UiRect::stretch(4), kExp);
   agu->LevelBar = bar->get_component<UiImage>();
-  GameObject* level_up = ui::make_text(panel, "LevelUp", strings::kTextLevelUp, at({1, 1}, {-130, 30}, {420, 90}), 64,
+  GameObject* level_up = ui::make_text(panel, "LevelUp", strings::kTextLevelUp, at({0.5f, 1}, {-40, 50}, {420, 90}), 64,
                                        Color{0.5f, 1, 0.5f, 1});
+  level_up->get_component<UiText>()->outline_copies = 4;
   level_up->set_active(false);
   agu->levelUpNotice = level_up;
-  agu->levelUpText = text_pair(level_up, "NewLevel", "", at({0.5f, 0}, {0, -40}, {200, 70}), 56, Color::white());
+  agu->levelUpText = text_pair(level_up, "NewLevel", "", at({1, 0.5f}, {50, 0}, {120, 90}), 64, Color{0.5f, 1, 0.5f, 1});
   GameObject* coins_on = ui::make_image(panel, "CoinIcon", at({0.5f, 1}, {-330, -80}, {60, 60}), kGold, SpriteShape::Circle);
   agu->coinsType = {Ref<GameObject>(coins_on), Ref<GameObject>()};
   panel->set_active(false);

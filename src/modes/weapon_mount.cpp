@@ -2,11 +2,29 @@
 
 namespace hf::weapon_mount {
 
-// The weapon table is not connected yet: the numbers exist, no kit is mounted.
-int template_count() { return 48; }
+namespace {
+struct Connection {
+  std::function<bool(int)> has_kit;
+  Mount mount;
+};
+Connection& connection() {
+  static Connection c;
+  return c;
+}
+}  // namespace
 
-bool has_kit(int) { return false; }
+void connect(std::function<bool(int)> has_kit, Mount mount) { connection() = {std::move(has_kit), std::move(mount)}; }
 
-GameObject* mount(int, GameObject*, Rigidbody2D*, PlayerDirection*, int, int) { return nullptr; }
+int template_count() { return kTemplateCount; }
+
+bool has_kit(int index) {
+  return index >= 0 && index < kTemplateCount && connection().has_kit && connection().has_kit(index);
+}
+
+GameObject* mount(int index, GameObject* fighter_root, Rigidbody2D* limb, PlayerDirection* owner, int team,
+                  int equipedPart) {
+  if (!has_kit(index) || !connection().mount) return nullptr;
+  return connection().mount(index, fighter_root, limb, owner, team, equipedPart);
+}
 
 }  // namespace hf::weapon_mount
