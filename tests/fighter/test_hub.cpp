@@ -145,3 +145,34 @@ TEST_F(HubTest, BounceGroundLiftsShortAndStrong) {
   EXPECT_FLOAT_EQ(f.jump.y, assets::fighter_tuning::kPuissanceJump + 5.5f);
   EXPECT_EQ(f.TimeControll, 0);
 }
+
+#include "fighter/joystick_controller.h"
+
+TEST(JoystickControllerTest, DragOfTwiceTheRadiusRestsOnTheRimAndReleaseClearsTheTouch) {
+  Engine eng;
+  GameObject* o = eng.create_object("stick");
+  auto* j = o->add_component<JoystickController>();
+  GameObject* base = eng.create_object("base", o);
+  GameObject* knob = eng.create_object("knob", base);
+  j->joystick = base;
+  j->joystickPoint = knob;
+  j->maxPointDistance = 100;
+  j->inputSensitivity = {{0, 0}, {1, 0.8f}};
+  eng.run_step_frame();
+  EXPECT_FALSE(base->active_self());
+  j->OnPress({500, 500});
+  EXPECT_TRUE(j->IsTouching());
+  EXPECT_TRUE(base->active_self());
+  j->OnDrag({700, 500});
+  EXPECT_NEAR(j->GetInputDirection().x, 0.8f, 1e-5);  // length 1 times the curve at 1
+  EXPECT_NEAR(knob->transform().local_position().x, 100, 1e-4);
+  j->OnRelease();
+  j->OnDragEnd();
+  EXPECT_FALSE(j->IsTouching());
+  EXPECT_EQ(j->GetInputDirection().x, 0);
+  // A press and release without a drag leaves the vector as it was.
+  j->OnPress({10, 10});
+  j->OnRelease();
+  EXPECT_EQ(j->GetInputDirection().x, 0);
+  EXPECT_FALSE(base->active_self());
+}
