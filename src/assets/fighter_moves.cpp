@@ -28,10 +28,14 @@ void add_jump_and_shield(PlayerDirection* pd) {
   Engine::BuildScope scope(e);
   GameObject* root = pd->game_object();
 
-  // The shield: a static circle that blocks weapons, off until raised.
+  // The shield: a circle that blocks weapons, off until raised. It holds still (kinematic) and
+  // shares the fighter's collision group, so that it never pushes its own fighter's body.
   GameObject* shield = e.create_object("EnergyShield", root);
   shield->set_layer(layers::kTeamWeapon[0]);
   shield->transform().set_local_scale(Vec3{kStartScale, kStartScale, 1});
+  auto* still = shield->add_component<Rigidbody2D>();
+  still->set_body_type(BodyType::Kinematic);
+  if (Rigidbody2D* torso = pd->corpsR.get()) still->set_collision_group(torso->collision_group());
   auto* circle = shield->add_component<CircleCollider2D>();
   circle->set_radius(0.5f);
   auto* sr = shield->add_component<SpriteRenderer>();
@@ -65,7 +69,7 @@ void add_jump_and_shield(PlayerDirection* pd) {
     GameObject* g = e.create_object("ChargeGlow", torso->game_object());
     glow = g->add_component<SpriteRenderer>();
     glow->shape = SpriteShape::Circle;
-    glow->size = {1.4f, 1.4f};
+    glow->size = {0.9f, 0.9f};
     glow->color = Color{1, 1, 1, 0};
     glow->sorting_order = 99;
   }

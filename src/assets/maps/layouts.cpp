@@ -66,6 +66,7 @@ std::array<Vec2, 4> spawn_points(Layout layout) {
   switch (layout) {
     case Layout::Slopes: return {Vec2{-9, 1.1f}, Vec2{9, 1.1f}, Vec2{-4, 0}, Vec2{4, 0}};
     case Layout::HighStage: return {Vec2{-10, 0}, Vec2{10, 0}, Vec2{-3, 3}, Vec2{3, 3}};
+    case Layout::PitPlatforms: return {Vec2{-10, 0}, Vec2{10, 0}, Vec2{-6, 0}, Vec2{6, 0}};
     default: return {Vec2{-9, 0}, Vec2{9, 0}, Vec2{-4, 0}, Vec2{4, 0}};
   }
 }
@@ -76,8 +77,9 @@ void build_layout(Layout layout, GameObject* parent) {
       slab(parent, "Ground", -30, 30, 0, 2);
       break;
     case Layout::PitPlatforms:
-      slab(parent, "GroundLeft", -20, -2.5f, 0, 2);
-      slab(parent, "GroundRight", 2.5f, 20, 0, 2);
+      // A pit wider than a walk carries a fighter across; the platform above it is a jump away.
+      slab(parent, "GroundLeft", -20, -4.5f, 0, 2);
+      slab(parent, "GroundRight", 4.5f, 20, 0, 2);
       slab(parent, "Platform", -2, 2, 3.5f, 0.5f);
       break;
     case Layout::Walls:
