@@ -58,23 +58,17 @@ void inGameManag::set_muted(bool muted) {
   for (AudioSource* a : engine().find_objects_of_type<AudioSource>(true)) a->mute = muted;
 }
 
-void inGameManag::PauseG() {
-  engine().time().time_scale = 0;
-  if (Pause) Pause->set_active(false);
+void inGameManag::set_paused(bool paused) {
+  engine().time().time_scale = paused ? 0.0f : 1.0f;
+  if (Pause) Pause->set_active(!paused);
   for (auto& p : {PausePanel, PausePane2})
-    if (p) p->set_active(true);
-  set_muted(true);
-  if (StatCanvas) StatCanvas->set_active(true);
+    if (p) p->set_active(paused);
+  set_muted(paused);
+  if (StatCanvas) StatCanvas->set_active(paused);
 }
 
-void inGameManag::Resume() {
-  engine().time().time_scale = 1;
-  if (Pause) Pause->set_active(true);
-  for (auto& p : {PausePanel, PausePane2})
-    if (p) p->set_active(false);
-  set_muted(false);
-  if (StatCanvas) StatCanvas->set_active(false);
-}
+void inGameManag::PauseG() { set_paused(true); }
+void inGameManag::Resume() { set_paused(false); }
 
 void inGameManag::on_application_pause(bool paused) {
   if (paused && engine().time().time_scale == 0) {

@@ -50,6 +50,7 @@ class inGameManag : public Behaviour<inGameManag> {
   void setWinOnLose();
 
  private:
+  void set_paused(bool paused);
   void leave_with_countdown(int steps);
   void set_muted(bool muted);
 };
