@@ -219,7 +219,6 @@ void build_match_scene() {
   music->loop = true;
   music->clip = clip(ClipRole::MusicMatch);
   overlay->source3 = music;
-  overlay->Intro = clip(ClipRole::Countdown);
   overlay->PlayerMusic2 = overlay->PlayerMusicSurvival = music->clip;
   overlay->coinSound = clip(ClipRole::Coin);
   overlay->wrongSound = clip(ClipRole::Failure);

@@ -34,7 +34,7 @@ class GameBegin : public Behaviour<GameBegin> {
   Ref<GameObject> ready, go, ssob;          // the Ready, Go and round banners
   std::array<Ref<Rigidbody2D>, 4> rbjoueur;  // the fighters' main bodies, slots 1 to 4
   int count = 45;                            // physics steps until the bodies are released
-  int MapSelection = 21;
+  int MapSelection = -1;  // the game state's map outside survival
   int RandomMap = 0;
   Ref<LineRenderer> SwordCharge;             // the backdrop
   int minMap = 0;

@@ -35,7 +35,7 @@ void inGameManag::start() {
     if (gm) music->volume = gm->VolumeMusic;
     const int mode = gm ? gm->Mode : 0;
     if (mode == 1 || mode == 2) {
-      music->play_one_shot(Intro);
+      if (Intro) music->play_one_shot(Intro);
       const float wait = Intro ? Intro->length() - kIntroOverlap : 0;
       invoke("Play", wait > 0 ? wait : 0, [this] { Play(); });
     } else if (mode == 3 || mode == 4) {

@@ -80,6 +80,15 @@ TEST_F(RefereeTest, OnlineTheGoldBonusCounterGoesDown) {
   EXPECT_EQ(Prefs::get_int(strings::kKeyGoldBonus, 0), 1);
 }
 
+TEST_F(RefereeTest, MiniGamesPayGoldAndNoExperience) {
+  gm->Mode = 7;
+  seconds(3);
+  kill(b);
+  EXPECT_GE(gm->coins, 3);
+  EXPECT_EQ(gm->exp, 0);
+  EXPECT_FALSE(Prefs::has_key(strings::kKeyExperience));
+}
+
 TEST_F(RefereeTest, AMatchOverWithinTheMinimumTimePaysNothing) {
   seconds(1);
   kill(b);
