@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/platform_setup.h"
 #include "app/version.h"
 #include "assets/scenes.h"
 #include "platform/engine/engine.h"
@@ -28,6 +29,7 @@ log::Level level_from(const std::string& s) {
 
 int run(const std::vector<std::string>& args) {
   assets::register_game_flags();
+  register_platform_flags();
   ParseResult parsed = parse_options(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "hingefight: %s\n", parsed.error.c_str());
@@ -45,6 +47,10 @@ int run(const std::vector<std::string>& args) {
   if (!opt.log_level.empty()) log::set_level(level_from(opt.log_level));
 
   Engine eng;
+  if (std::string err = install_platform_services(opt); !err.empty()) {
+    std::fprintf(stderr, "hingefight: %s\n", err.c_str());
+    return 2;
+  }
   eng.random().set_seed(opt.seed);
   assets::register_scenes(eng);
   if (hooks().configure) {

@@ -115,6 +115,34 @@ std::optional<int> as_int(const Json& v) {
   return static_cast<int>(i);
 }
 
+std::optional<float> as_float(const Json& v) {
+  // A whole number written by hand in place of a float is still the number meant.
+  if (!v.is_number()) return std::nullopt;
+  double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(d);
+}
+
+std::optional<bool> as_bool(const Json& v) { return v.is_boolean() ? std::optional<bool>(v.get<bool>()) : std::nullopt; }
+
+std::optional<std::string> as_string(const Json& v) {
+  return v.is_string() ? std::optional<std::string>(v.get<std::string>()) : std::nullopt;
+}
+
+// Every element must convert, or the array is of another type.
+template <class T, class Convert>
+std::optional<std::vector<T>> as_array(const Json& v, Convert convert) {
+  if (!v.is_array()) return std::nullopt;
+  std::vector<T> out;
+  out.reserve(v.size());
+  for (auto& e : v) {
+    std::optional<T> x = convert(e);
+    if (!x) return std::nullopt;
+    out.push_back(*x);
+  }
+  return out;
+}
+
 // Keeps the file on disk as <file>.bak without a moment where neither exists: a hard link
 // renamed over the old backup, or a copy when the folder cannot hold links.
 void keep_backup(const fs::path& file, const fs::path& backup) {
@@ -245,73 +273,26 @@ void JsonStore::report_wrong_type(std::string_view key, const char* wanted) {
   log::error(file_name_, ": '", key, "' holds ", kind_of(*find(key)), ", not ", wanted, "; reading the default");
 }
 
-std::optional<int> JsonStore::get_int(std::string_view key) {
+template <class T, class Convert>
+std::optional<T> JsonStore::typed(std::string_view key, const char* wanted, Convert convert) {
   const Json* v = find(key);
   if (!v) return std::nullopt;
-  if (auto i = as_int(*v)) return i;
-  report_wrong_type(key, "an int");
+  if (std::optional<T> out = convert(*v)) return out;
+  report_wrong_type(key, wanted);
   return std::nullopt;
 }
 
-std::optional<float> JsonStore::get_float(std::string_view key) {
-  const Json* v = find(key);
-  if (!v) return std::nullopt;
-  // A whole number written by hand in place of a float is still the number meant.
-  if (v->is_number()) {
-    double d = v->get<double>();
-    if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) return static_cast<float>(d);
-  }
-  report_wrong_type(key, "a float");
-  return std::nullopt;
-}
-
-std::optional<bool> JsonStore::get_bool(std::string_view key) {
-  const Json* v = find(key);
-  if (!v) return std::nullopt;
-  if (v->is_boolean()) return v->get<bool>();
-  report_wrong_type(key, "a bool");
-  return std::nullopt;
-}
-
+std::optional<int> JsonStore::get_int(std::string_view key) { return typed<int>(key, "an int", as_int); }
+std::optional<float> JsonStore::get_float(std::string_view key) { return typed<float>(key, "a float", as_float); }
+std::optional<bool> JsonStore::get_bool(std::string_view key) { return typed<bool>(key, "a bool", as_bool); }
 std::optional<std::string> JsonStore::get_string(std::string_view key) {
-  const Json* v = find(key);
-  if (!v) return std::nullopt;
-  if (v->is_string()) return v->get<std::string>();
-  report_wrong_type(key, "a string");
-  return std::nullopt;
+  return typed<std::string>(key, "a string", as_string);
 }
-
 std::optional<std::vector<int>> JsonStore::get_int_array(std::string_view key) {
-  const Json* v = find(key);
-  if (!v) return std::nullopt;
-  if (v->is_array()) {
-    std::vector<int> out;
-    out.reserve(v->size());
-    for (auto& e : *v) {
-      auto i = as_int(e);
-      if (!i) break;
-      out.push_back(*i);
-    }
-    if (out.size() == v->size()) return out;
-  }
-  report_wrong_type(key, "an array of ints");
-  return std::nullopt;
+  return typed<std::vector<int>>(key, "an array of ints", [](const Json& v) { return as_array<int>(v, as_int); });
 }
-
 std::optional<std::vector<bool>> JsonStore::get_bool_array(std::string_view key) {
-  const Json* v = find(key);
-  if (!v) return std::nullopt;
-  if (v->is_array()) {
-    std::vector<bool> out;
-    out.reserve(v->size());
-    for (auto& e : *v) {
-      if (!e.is_boolean()) break;
-      out.push_back(e.get<bool>());
-    }
-    if (out.size() == v->size()) return out;
-  }
-  report_wrong_type(key, "an array of bools");
-  return std::nullopt;
+  return typed<std::vector<bool>>(key, "an array of bools", [](const Json& v) { return as_array<bool>(v, as_bool); });
 }
 
 }  // namespace hf::store

@@ -59,6 +59,8 @@ class JsonStore {
   void ensure_loaded();
   void load();
   void report_wrong_type(std::string_view key, const char* wanted);
+  template <class T, class Convert>
+  std::optional<T> typed(std::string_view key, const char* wanted, Convert convert);
 
   std::string file_name_;
   Json values_ = Json::object();

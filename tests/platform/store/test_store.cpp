@@ -150,6 +150,7 @@ TEST_F(StoreTest, HostileFilesLoadWithoutHarm) {
       std::string("{\"gold\"\0: 3}", 12),
       R"({"gold": 5} trailing)",
       std::string(200000, '['),
+      "{\"gold\": " + std::string(200000, '['),
   };
   for (auto& text : inputs) {
     spit(SaveStore::file_path(), text);
