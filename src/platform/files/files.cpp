@@ -37,8 +37,7 @@ void make_dir(const fs::path& dir) {
 }
 
 fs::path default_data_dir() {
-  // An XDG path must be absolute to count; a relative one is ignored as the spec of the
-  // variable says.
+  // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return fs::path(xdg) / "hingefight";
   if (const char* home = std::getenv("HOME"); home && home[0] == '/')
     return fs::path(home) / ".local" / "share" / "hingefight";

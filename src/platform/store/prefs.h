@@ -2,6 +2,7 @@
 // File prefs.json in the data directory, read at first use. Changes live in memory until
 // save() (or the store's autosave, see store_system.h) writes the whole file safely.
 // Reads never throw: a missing key or a value of another type gives the default.
+// Main thread only.
 #pragma once
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 // arrays) by key. File save.json in the data directory, read at first use. Each save writes
 // the whole record to disk at once (safely: see json_store.h), so the package always holds
 // the last state. Loads never throw: a missing key or a value of another type gives the
-// default.
+// default. Main thread only.
 #pragma once
 
 #include <filesystem>
