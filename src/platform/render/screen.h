@@ -11,6 +11,12 @@ inline constexpr float kScreenWidth = 1920;
 inline constexpr float kScreenHeight = 1080;
 inline constexpr float kScreenAspect = kScreenWidth / kScreenHeight;
 
+// A rectangle: its lower-left corner and size.
+struct Rect {
+  float x = 0, y = 0, width = 1, height = 1;
+  bool contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+};
+
 // Where the logical frame lands in a render target: output pixel = offset + scale * logical,
 // with y flipped (targets count rows from the top).
 struct Viewport {
