@@ -16,7 +16,7 @@ ClipRect ClipRect::intersect(const ClipRect& o) const {
   return r;
 }
 
-int segments_for_pixels(float pixels) { return std::clamp(static_cast<int>(pixels * 0.6f), 12, 64); }
+int segments_for_pixels(float pixels) { return std::clamp(static_cast<int>(pixels * 0.5f), 8, 64); }
 
 void DrawList::clear() {
   vertices.clear();
