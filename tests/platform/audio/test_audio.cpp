@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
@@ -58,6 +59,7 @@ TEST_F(AudioTest, SwitchingOffStopsAndPlayOnAwakeStartsAgain) {
 }
 
 TEST_F(AudioTest, WithADeviceTheSameBookkeepingHolds) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // a device with no sound card behind it
   std::string err;
   if (!AudioDevice::open(&err)) GTEST_SKIP() << err;
   source->volume = 0.5f;
