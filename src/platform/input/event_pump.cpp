@@ -43,6 +43,8 @@ struct EventPump::Impl {
   bool text_on = false;
 
   explicit Impl(Window& w) : window(w) {
+    // SDL starts with text input on; it is wanted only while an input field has the focus.
+    SDL_StopTextInput();
     for (int i = 0; i < SDL_NumJoysticks(); ++i) add_pad(i);
   }
   ~Impl() {

@@ -16,14 +16,7 @@ void erase_one(std::vector<T*>& v, T* p) {
 }
 }  // namespace
 
-RenderWorld& RenderWorld::get() {
-  Engine& e = engine();
-  if (auto* w = e.system<RenderWorld>()) return *w;
-  auto w = std::make_unique<RenderWorld>();
-  RenderWorld& ref = *w;
-  e.add_system(std::move(w));
-  return ref;
-}
+RenderWorld& RenderWorld::get() { return engine_system<RenderWorld>(); }
 
 RenderWorld* RenderWorld::find() { return has_engine() ? engine().system<RenderWorld>() : nullptr; }
 

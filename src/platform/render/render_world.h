@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
 #include "platform/render/affine.h"
 #include "platform/render/draw_list.h"
@@ -15,6 +16,17 @@ namespace hf {
 
 class Camera;
 class Component;
+
+// The current engine's service of type T, made on first use.
+template <class T>
+T& engine_system() {
+  Engine& e = engine();
+  if (auto* s = e.system<T>()) return *s;
+  auto s = std::make_unique<T>();
+  T& ref = *s;
+  e.add_system(std::move(s));
+  return ref;
+}
 class SpriteRenderer;
 
 // Anything drawn in the world, sorted by sorting order, then depth (larger z further away,

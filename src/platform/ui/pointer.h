@@ -55,6 +55,15 @@ void fire(const std::vector<Fn>& list, const Args&... args) {
   for (auto& f : copy)
     if (f) f(args...);
 }
+// Raises a value-changed event, except from inside its own handlers (a handler that sets the
+// value again does not start another round).
+template <class Fn, class T>
+void notify_changed(bool& notifying, const std::vector<Fn>& list, const T& value) {
+  if (notifying) return;
+  notifying = true;
+  fire(list, value);
+  notifying = false;
+}
 }  // namespace detail
 
 }  // namespace hf

@@ -26,11 +26,7 @@ void UiSlider::set_value_without_notify(float v) {
 
 void UiSlider::set_value(float v) {
   set_value_without_notify(v);
-  // A handler that sets this slider again does not start another round of handlers.
-  if (notifying_) return;
-  notifying_ = true;
-  detail::fire(on_value_changed, value_);
-  notifying_ = false;
+  detail::notify_changed(notifying_, on_value_changed, value_);
 }
 
 void UiSlider::follow(const PointerEvent& e) {

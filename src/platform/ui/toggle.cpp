@@ -11,10 +11,7 @@ void UiToggle::set_is_on_without_notify(bool on) {
 
 void UiToggle::set_is_on(bool on) {
   set_is_on_without_notify(on);
-  if (notifying_) return;
-  notifying_ = true;
-  detail::fire(on_value_changed, on_);
-  notifying_ = false;
+  detail::notify_changed(notifying_, on_value_changed, on_);
 }
 
 void UiToggle::pointer_click(const PointerEvent&) {

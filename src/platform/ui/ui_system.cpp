@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
+#include "platform/render/render_world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/graphics.h"
@@ -31,14 +32,7 @@ Color UiSelectable::tint() const {
   return Color::white();
 }
 
-UiSystem& UiSystem::get() {
-  Engine& e = engine();
-  if (auto* s = e.system<UiSystem>()) return *s;
-  auto s = std::make_unique<UiSystem>();
-  UiSystem& ref = *s;
-  e.add_system(std::move(s));
-  return ref;
-}
+UiSystem& UiSystem::get() { return engine_system<UiSystem>(); }
 
 UiSystem* UiSystem::find() { return has_engine() ? engine().system<UiSystem>() : nullptr; }
 
