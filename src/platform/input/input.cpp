@@ -142,7 +142,7 @@ void Input::begin_frame(double game_time) {
   s.typed.swap(s.typed_queue);
   s.typed_queue.clear();
 
-  while (s.script_next < s.script.size() && s.script[s.script_next].time <= game_time + 1e-9) {
+  while (s.script_next < s.script.size() && s.script[s.script_next].time <= game_time + 1e-6) {
     const ScriptEvent& e = s.script[s.script_next++];
     StickState& st = s.scripted[static_cast<size_t>(e.stick)];
     st.touched = !e.release;

@@ -46,7 +46,8 @@ class Input {
   static const std::string& text_typed();
 
   // ---- fed by the event pump, the app and tests ------------------------------
-  // Applies what arrived since the last call; game_time (scaled seconds) drives the script.
+  // Applies what arrived since the last call; game_time (scaled seconds) drives the script:
+  // an event takes effect in the first frame that starts at or after its time.
   static void begin_frame(double game_time = 0);
   // Forgets everything (a new run or test).
   static void reset();
