@@ -1,5 +1,9 @@
 #include "app/platform_setup.h"
 
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_renderer.h"
+#include "platform/ui/graphics.h"
+
 #include "platform/ads/ads.h"
 #include "platform/engine/log.h"
 #include "platform/files/files.h"
@@ -16,6 +20,29 @@ void register_platform_flags() {
   register_game_flag({"online", "", "treat the network as reachable"});
   register_game_flag({"offline", "", "treat the network as unreachable"});
   register_game_flag({"ads", "PROVIDER", "adverts: desktop (a placeholder, default), fake or off"});
+}
+
+namespace {
+// Colour tweens reach the colour of whatever draws the object: a sprite, an image or a text.
+template <class T>
+std::optional<tween::ColorAccess> colour_access(GameObject* o) {
+  T* c = o->get_component<T>();
+  if (!c) return std::nullopt;
+  Ref<T> ref(c);
+  return tween::ColorAccess{[ref] { return ref ? ref->color : Color{}; }, [ref](Color v) {
+                              if (ref) ref->color = v;
+                            }};
+}
+}  // namespace
+
+void install_tween_colours() {
+  tween::set_color_resolver([](GameObject* o) -> std::optional<tween::ColorAccess> {
+    if (!o) return std::nullopt;
+    if (auto a = colour_access<SpriteRenderer>(o)) return a;
+    if (auto a = colour_access<UiImage>(o)) return a;
+    if (auto a = colour_access<UiText>(o)) return a;
+    return colour_access<TextRenderer>(o);
+  });
 }
 
 std::string install_platform_services(const Options& opt) {
@@ -36,6 +63,7 @@ std::string install_platform_services(const Options& opt) {
   main_thread::ensure_installed();
   store::ensure_installed();
   tween::ensure_installed();
+  install_tween_colours();
   ads::ensure_installed();
   push::ensure_installed();
   return {};

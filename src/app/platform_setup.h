@@ -10,6 +10,8 @@ namespace hf::app {
 
 // --online, --offline and --ads PROVIDER.
 void register_platform_flags();
+// Lets colour and alpha tweens drive sprites, UI images and texts.
+void install_tween_colours();
 // After the engine exists and before the first scene loads. Returns an error text for a bad
 // flag value, or "".
 std::string install_platform_services(const Options& opt);
