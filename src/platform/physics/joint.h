@@ -137,9 +137,11 @@ class FixedJoint2D final : public detail::Cloneable<FixedJoint2D, AnchoredJoint2
   float reference_ = 0;
 };
 
-// Keeps the anchors at a distance, or only within it (a rope) with max_distance_only.
+// Keeps the anchors at a distance, or only within it (a rope) with max_distance_only. Its
+// connected anchor is taken as set (the connected body's origin unless told otherwise).
 class DistanceJoint2D final : public detail::Cloneable<DistanceJoint2D, AnchoredJoint2D> {
  public:
+  DistanceJoint2D() { set_auto_configure_connected_anchor(false); }
   float distance() const { return distance_; }  // metres
   void set_distance(float d);
   // When set, each build takes the anchors' current distance.

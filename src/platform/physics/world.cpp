@@ -44,6 +44,8 @@ constexpr float kMaxStepRotation = 0.98f * b2_maxRotation;
 // Inertia per kilogram of a body without any shape (a 1 m wide disc).
 constexpr float kShapelessInertia = 0.125f;
 constexpr float kMinMass = 1e-4f;
+// Mass factor of a body whose position is frozen on both axes.
+constexpr float kHeldMassFactor = 1e6f;
 
 bool live(const Component* c) { return c->game_object() && c->is_active_and_enabled() && !c->destroy_pending(); }
 
@@ -329,19 +331,6 @@ void PhysicsWorld::create_body(Rigidbody2D& rb) {
   rb.velocity_ = {};
   rb.angular_velocity_ = 0;
   update_lock(rb);
-  b2Body* b = l.body;
-  if (l.early_impulse.sqr_length() > 0) b->ApplyLinearImpulseToCenter(hf::to_b2(l.early_impulse), true);
-  if (l.early_angular_impulse != 0) b->ApplyAngularImpulse(l.early_angular_impulse, true);
-  if (l.early_force.sqr_length() > 0) {
-    b->ApplyForceToCenter(hf::to_b2(l.early_force), true);
-    l.step_force += l.early_force;
-  }
-  if (l.early_torque != 0) {
-    b->ApplyTorque(l.early_torque, true);
-    l.step_torque += l.early_torque;
-  }
-  l.early_impulse = l.early_force = {};
-  l.early_angular_impulse = l.early_torque = 0;
   queue_mass(rb);
   claim_colliders(rb, rb.game_object());
 }
@@ -509,30 +498,49 @@ void PhysicsWorld::queue_mass(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::apply_mass(Rigidbody2D& rb) {
-  b2Body* b = rb.link_.body;
-  if (!b || b->GetType() != b2_dynamicBody) return;
-  b->ResetMassData();
-  float shaped = 0;
-  for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-    if (f->GetDensity() <= 0) continue;
-    b2MassData fm;
-    f->GetMassData(&fm);
-    shaped += fm.mass;
-  }
-  b2MassData md;
-  b->GetMassData(&md);
-  float m = std::max(rb.mass_, kMinMass);
-  if (shaped > 0) {
-    // The inertia about the origin scales with the density, and so with the mass.
-    float k = m / md.mass;
-    md.I *= k;
+  auto& l = rb.link_;
+  b2Body* b = l.body;
+  if (!b) return;
+  if (b->GetType() == b2_dynamicBody) {
+    b->ResetMassData();
+    float shaped = 0;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      if (f->GetDensity() <= 0) continue;
+      b2MassData fm;
+      f->GetMassData(&fm);
+      shaped += fm.mass;
+    }
+    b2MassData md;
+    b->GetMassData(&md);
+    float m = std::max(rb.mass_, kMinMass);
+    float inertia;  // about the centre of mass
+    if (shaped > 0) {
+      // The inertia scales with the density, and so with the mass.
+      inertia = (md.I - md.mass * b2Dot(md.center, md.center)) * (m / md.mass);
+    } else {
+      md.center = b2Vec2_zero;
+      inertia = m * kShapelessInertia;
+    }
+    // Held on both axes, the body must not give way to what hits it: the solver sees it
+    // very heavy (it still turns with its own inertia).
+    if ((rb.constraints_ & Constraints::FreezePosition) == Constraints::FreezePosition) m *= kHeldMassFactor;
     md.mass = m;
-  } else {
-    md.mass = m;
-    md.center = b2Vec2_zero;
-    md.I = m * kShapelessInertia;
+    md.I = inertia + m * b2Dot(md.center, md.center);
+    b->SetMassData(&md);
   }
-  b->SetMassData(&md);
+  // Pushes given before the body existed, now that it has its mass.
+  if (l.early_impulse.sqr_length() > 0) b->ApplyLinearImpulseToCenter(hf::to_b2(l.early_impulse), true);
+  if (l.early_angular_impulse != 0) b->ApplyAngularImpulse(l.early_angular_impulse, true);
+  if (l.early_force.sqr_length() > 0) {
+    b->ApplyForceToCenter(hf::to_b2(l.early_force), true);
+    l.step_force += l.early_force;
+  }
+  if (l.early_torque != 0) {
+    b->ApplyTorque(l.early_torque, true);
+    l.step_torque += l.early_torque;
+  }
+  l.early_impulse = l.early_force = {};
+  l.early_angular_impulse = l.early_torque = 0;
 }
 
 void PhysicsWorld::set_simulated(Rigidbody2D& rb, bool simulated) {
@@ -555,6 +563,7 @@ void PhysicsWorld::update_lock(Rigidbody2D& rb) {
   unsigned k = rb.constraints_ & Constraints::FreezePosition;
   // Held on both axes, gravity would only sag the body against its lock.
   b->SetGravityScale(k == Constraints::FreezePosition ? 0 : rb.gravity_scale_);
+  apply_mass(rb);
   l.freeze_ref = to_vec(b->GetPosition());
   if (!k) return;
   if (k == Constraints::FreezePosition) {
