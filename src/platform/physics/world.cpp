@@ -176,10 +176,6 @@ void PhysicsWorld::remove_collider(Collider2D& c, bool notify) {
     null_out(pending_colliders_, &c);
   }
   null_out(rebuild_, &c);
-  if (!l.rigidbody && !l.own) {
-    if (!l.drop_deferred) l.world = nullptr;
-    return;
-  }
   if (dispatching_ && notify) {
     if (!l.drop_deferred) {
       l.drop_deferred = true;
@@ -187,6 +183,8 @@ void PhysicsWorld::remove_collider(Collider2D& c, bool notify) {
     }
     return;
   }
+  // Also when it has no fixtures just now (waiting for a new home): it may still be touching
+  // as far as the reports go.
   forget_contacts(c, notify);
   detach_fixtures(c);
   l.world = nullptr;

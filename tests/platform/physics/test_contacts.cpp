@@ -68,6 +68,7 @@ TEST_F(ContactTest, LayerChangeMidContactEndsItAtTheNextStep) {
 TEST_F(ContactTest, BeginStayEndCountsAndNormalsPointIntoTheReceiver) {
   GameObject* g = ground();
   auto* ground_log = g->add_component<ContactLog>();
+  ground_log->set_enabled(false);  // reports reach switched-off components too
   Rigidbody2D* b = box("b", {0, 2});
   auto* log = log_on(b);
   int landed = steps_until_enter(*this, log);
@@ -189,4 +190,44 @@ TEST_F(ContactTest, ADeactivatedObjectEndsItsContactsAndComesBackWhereItsTransfo
   EXPECT_NEAR(b->position().x, 5, 1e-4);
   EXPECT_NEAR(b->rotation(), 30, 1e-3);
   EXPECT_NEAR(b->velocity().y, -9.81f * dt, 1e-3);  // at rest when it came back, then one step of fall
+}
+
+TEST_F(ContactTest, DestroyingATouchingTreeEndsItsContactsOnce) {
+  GameObject* g = ground();
+  auto* ground_log = g->add_component<ContactLog>();
+  // A body with its shapes on child objects, resting on the ground.
+  GameObject* root = eng.create_object("root");
+  root->transform().set_position(Vec2{0, 0.6f});
+  root->add_component<Rigidbody2D>();
+  for (float x : {-0.5f, 0.5f}) {
+    GameObject* foot = eng.create_object("foot", root);
+    foot->transform().set_local_position(Vec2{x, 0});
+    foot->add_component<CircleCollider2D>()->set_radius(0.5f);
+  }
+  steps(30);
+  ASSERT_EQ(ground_log->enter, 2);
+  eng.destroy(root);
+  steps(3);
+  EXPECT_EQ(ground_log->exit, 2);
+}
+
+TEST_F(ContactTest, EachSceneHasItsWorldAndAPersistentBodyMovesToTheNext) {
+  Rigidbody2D* keeper = nullptr;
+  eng.register_scene(1, "one", [&] {
+    ground();
+    box("b", {0, 2});
+  });
+  eng.load_scene_now(1);
+  steps(10);
+  keeper = box("keeper", {50, 10});
+  keeper->set_gravity_scale(0);
+  keeper->set_velocity({1, 0});
+  eng.dont_destroy_on_load(keeper->game_object());
+  steps(5);
+  eng.load_scene_now(1);  // the old world goes with the old scene
+  EXPECT_EQ(eng.find_objects_of_type<Rigidbody2D>().size(), 2u);
+  keeper->set_velocity({1, 0});
+  steps(10);
+  EXPECT_NEAR(keeper->position().x, 50.3f, 1e-3);  // simulated in the new world
+  EXPECT_EQ(Physics2D::raycast({0, 5}, {0, -1}).game_object()->name(), "b");
 }
