@@ -29,6 +29,14 @@ struct BoundsSink final : detail::ShapeSink {
   }
 };
 
+// Outline points moved by the offset and mapped into the body frame.
+std::vector<b2Vec2> placed(const std::vector<Vec2>& points, Vec2 offset, const detail::ShapeFrame& f) {
+  std::vector<b2Vec2> p;
+  p.reserve(points.size());
+  for (Vec2 v : points) p.push_back(f.map(v + offset));
+  return p;
+}
+
 }  // namespace
 
 Collider2D::Collider2D() : serial_(++g_serial) {}
@@ -67,20 +75,15 @@ void Collider2D::set_trigger(bool t) {
   if (link_.rigidbody && link_.world) link_.world->apply_mass(*link_.rigidbody);
 }
 
-void Collider2D::set_friction(float f) {
-  if (!finite(f)) return;
-  friction_ = std::max(0.0f, f);
-  for (b2Fixture* x : link_.fixtures) {
-    x->SetFriction(friction_);
-    PhysicsWorld::reset_materials(x);
-  }
-}
+void Collider2D::set_friction(float f) { set_material(friction_, f, &b2Fixture::SetFriction); }
 
-void Collider2D::set_bounciness(float b) {
-  if (!finite(b)) return;
-  bounciness_ = std::max(0.0f, b);
+void Collider2D::set_bounciness(float b) { set_material(bounciness_, b, &b2Fixture::SetRestitution); }
+
+void Collider2D::set_material(float& field, float v, void (b2Fixture::*apply)(float)) {
+  if (!finite(v)) return;
+  field = std::max(0.0f, v);
   for (b2Fixture* x : link_.fixtures) {
-    x->SetRestitution(bounciness_);
+    (x->*apply)(field);
     PhysicsWorld::reset_materials(x);
   }
 }
@@ -188,9 +191,7 @@ void PolygonCollider2D::set_points(std::vector<Vec2> points) {
 }
 
 void PolygonCollider2D::build_shapes(const detail::ShapeFrame& f, detail::ShapeSink& sink) const {
-  std::vector<b2Vec2> p;
-  p.reserve(points_.size());
-  for (Vec2 v : points_) p.push_back(f.map(v + offset()));
+  std::vector<b2Vec2> p = placed(points_, offset(), f);
   detail::add_polygon(sink, p.data(), static_cast<int>(p.size()));
 }
 
@@ -200,9 +201,7 @@ void EdgeCollider2D::set_points(std::vector<Vec2> points) {
 }
 
 void EdgeCollider2D::build_shapes(const detail::ShapeFrame& f, detail::ShapeSink& sink) const {
-  std::vector<b2Vec2> p;
-  p.reserve(points_.size());
-  for (Vec2 v : points_) p.push_back(f.map(v + offset()));
+  std::vector<b2Vec2> p = placed(points_, offset(), f);
   detail::add_segments(sink, p.data(), static_cast<int>(p.size()));
 }
 

@@ -20,12 +20,8 @@ namespace detail {
 struct ShapeFrame;
 class ShapeSink;
 
-// The collider's live state inside the world; a copy starts empty.
+// The collider's state inside the world.
 struct ColliderLink {
-  ColliderLink() = default;
-  ColliderLink(const ColliderLink&) {}
-  ColliderLink& operator=(const ColliderLink&) { return *this; }
-
   PhysicsWorld* world = nullptr;
   Rigidbody2D* rigidbody = nullptr;  // the body it is part of, or null
   b2Body* own = nullptr;             // its own static body when it has no rigid body
@@ -91,13 +87,14 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsWorld;
+  void set_material(float& field, float v, void (b2Fixture::*apply)(float));
   bool trigger_ = false;
   float friction_ = 0.4f;
   float bounciness_ = 0;
   float density_ = 1;
   Vec2 offset_;
   uint64_t serial_;
-  detail::ColliderLink link_;
+  detail::Fresh<detail::ColliderLink> link_;
 };
 
 class BoxCollider2D final : public detail::Cloneable<BoxCollider2D, Collider2D> {

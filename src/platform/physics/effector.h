@@ -13,9 +13,6 @@ class Rigidbody2D;
 
 namespace detail {
 struct EffectorLink {
-  EffectorLink() = default;
-  EffectorLink(const EffectorLink&) {}
-  EffectorLink& operator=(const EffectorLink&) { return *this; }
   PhysicsWorld* world = nullptr;
   int index = -1;
 };
@@ -38,7 +35,7 @@ class Effector2D : public Component {
 
  private:
   unsigned collider_mask_ = Layers::all;
-  detail::EffectorLink link_;
+  detail::Fresh<detail::EffectorLink> link_;
 };
 
 class AreaEffector2D final : public detail::Cloneable<AreaEffector2D, Effector2D> {

@@ -67,13 +67,17 @@ void AnchoredJoint2D::set_connected_anchor(Vec2 a) {
   rebuild();
 }
 
-AnchoredJoint2D::Anchors AnchoredJoint2D::anchors(b2Body* own, b2Body* connected) {
+template <class Def>
+void AnchoredJoint2D::prepare(Def& d, b2Body* own, b2Body* connected) {
+  // Box2D measures bodyB relative to bodyA.
+  d.bodyA = connected;
+  d.bodyB = own;
   Vec2 so = body_scale(own);
-  b2Vec2 local_own(anchor_.x * so.x, anchor_.y * so.y);
+  d.localAnchorB.Set(anchor_.x * so.x, anchor_.y * so.y);
   bool world = PhysicsWorld::body_of(connected) == nullptr;
   Vec2 sc = body_scale(connected);
   if (auto_anchor_ && anchor_dirty_) {
-    b2Vec2 at = own->GetWorldPoint(local_own);
+    b2Vec2 at = own->GetWorldPoint(d.localAnchorB);
     if (world) {
       connected_anchor_ = to_vec(at);
     } else {
@@ -81,21 +85,15 @@ AnchoredJoint2D::Anchors AnchoredJoint2D::anchors(b2Body* own, b2Body* connected
       connected_anchor_ = {l.x / sc.x, l.y / sc.y};
     }
   }
-  Vec2 c = world ? connected_anchor_ : Vec2{connected_anchor_.x * sc.x, connected_anchor_.y * sc.y};
-  return {local_own.x, local_own.y, c.x, c.y};
+  d.localAnchorA = world ? to_b2(connected_anchor_) : b2Vec2(connected_anchor_.x * sc.x, connected_anchor_.y * sc.y);
+  if (configure_) reference_ = (own->GetAngle() - connected->GetAngle()) * kRad2Deg;
 }
 
 // ---- hinge ----------------------------------------------------------------------------
 
 b2Joint* HingeJoint2D::create(PhysicsWorld& world, b2Body* own, b2Body* connected) {
-  Anchors a = anchors(own, connected);
   b2RevoluteJointDef d;
-  // Box2D measures bodyB relative to bodyA: the connected body is A.
-  d.bodyA = connected;
-  d.bodyB = own;
-  d.localAnchorA.Set(a.connected_x, a.connected_y);
-  d.localAnchorB.Set(a.own_x, a.own_y);
-  if (configure_) reference_ = (own->GetAngle() - connected->GetAngle()) * kRad2Deg;
+  prepare(d, own, connected);
   d.referenceAngle = reference_ * kDeg2Rad;
   d.enableLimit = use_limits_;
   d.lowerAngle = std::min(limits_.min, limits_.max) * kDeg2Rad;
@@ -143,13 +141,8 @@ float HingeJoint2D::joint_speed() const { return joint() ? as_hinge(joint())->Ge
 // ---- fixed ------------------------------------------------------------------------------
 
 b2Joint* FixedJoint2D::create(PhysicsWorld& world, b2Body* own, b2Body* connected) {
-  Anchors a = anchors(own, connected);
   b2WeldJointDef d;
-  d.bodyA = connected;
-  d.bodyB = own;
-  d.localAnchorA.Set(a.connected_x, a.connected_y);
-  d.localAnchorB.Set(a.own_x, a.own_y);
-  if (configure_) reference_ = (own->GetAngle() - connected->GetAngle()) * kRad2Deg;
+  prepare(d, own, connected);
   d.referenceAngle = reference_ * kDeg2Rad;
   return world.b2().CreateJoint(&d);
 }
@@ -157,12 +150,8 @@ b2Joint* FixedJoint2D::create(PhysicsWorld& world, b2Body* own, b2Body* connecte
 // ---- distance ---------------------------------------------------------------------------
 
 b2Joint* DistanceJoint2D::create(PhysicsWorld& world, b2Body* own, b2Body* connected) {
-  Anchors a = anchors(own, connected);
   b2DistanceJointDef d;
-  d.bodyA = connected;
-  d.bodyB = own;
-  d.localAnchorA.Set(a.connected_x, a.connected_y);
-  d.localAnchorB.Set(a.own_x, a.own_y);
+  prepare(d, own, connected);
   if (auto_distance_ && configure_)
     distance_ = b2Distance(connected->GetWorldPoint(d.localAnchorA), own->GetWorldPoint(d.localAnchorB));
   d.length = std::max(distance_, b2_linearSlop);

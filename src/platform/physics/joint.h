@@ -18,10 +18,6 @@ class Rigidbody2D;
 
 namespace detail {
 struct JointLink {
-  JointLink() = default;
-  JointLink(const JointLink&) {}
-  JointLink& operator=(const JointLink&) { return *this; }
-
   PhysicsWorld* world = nullptr;
   b2Joint* joint = nullptr;
   int index = -1;
@@ -64,7 +60,7 @@ class Joint2D : public Component {
  private:
   Ref<Rigidbody2D> connected_;
   bool has_connected_ = false;  // a connected body was set (it may since have gone)
-  detail::JointLink link_;
+  detail::Fresh<detail::JointLink> link_;
 };
 
 // A joint with an anchor on each body.
@@ -81,11 +77,11 @@ class AnchoredJoint2D : public Joint2D {
   void set_auto_configure_connected_anchor(bool a) { auto_anchor_ = a; }
 
  protected:
-  // Local anchors in Box2D body frames; configures the connected anchor when due.
-  struct Anchors {
-    float own_x, own_y, connected_x, connected_y;
-  };
-  Anchors anchors(b2Body* own, b2Body* connected);
+  // Fills in a Box2D joint definition's bodies and anchors (connected body as A, this one as
+  // B); places the automatic connected anchor and takes the reference angle when due.
+  template <class Def>
+  void prepare(Def& def, b2Body* own, b2Body* connected);
+  float reference_ = 0;  // degrees, this body's angle less the connected one's when built
 
  private:
   Vec2 anchor_;
@@ -122,7 +118,6 @@ class HingeJoint2D final : public detail::Cloneable<HingeJoint2D, AnchoredJoint2
   bool use_motor_ = false;
   float motor_speed_ = 0;
   float max_motor_torque_ = 10000;
-  float reference_ = 0;
 };
 
 // Welds the two bodies at their relative pose when built.
@@ -132,9 +127,6 @@ class FixedJoint2D final : public detail::Cloneable<FixedJoint2D, AnchoredJoint2
 
  protected:
   b2Joint* create(PhysicsWorld& world, b2Body* own, b2Body* connected) override;
-
- private:
-  float reference_ = 0;
 };
 
 // Keeps the anchors at a distance, or only within it (a rope) with max_distance_only. Its

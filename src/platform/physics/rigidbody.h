@@ -16,13 +16,8 @@ class Collider2D;
 class PhysicsWorld;
 
 namespace detail {
-// The body's live state inside the world. A copy starts empty: cloning an object copies the
-// body's configuration, never its simulation.
+// The body's state inside the world.
 struct BodyLink {
-  BodyLink() = default;
-  BodyLink(const BodyLink&) {}
-  BodyLink& operator=(const BodyLink&) { return *this; }
-
   PhysicsWorld* world = nullptr;
   b2Body* body = nullptr;
   b2Joint* lock = nullptr;        // holds frozen position axes against the world
@@ -121,7 +116,7 @@ class Rigidbody2D : public Behaviour<Rigidbody2D> {
   uint32_t group_ = 0;
   Vec2 velocity_;           // used until the body exists
   float angular_velocity_ = 0;
-  detail::BodyLink link_;
+  detail::Fresh<detail::BodyLink> link_;
 };
 
 }  // namespace hf

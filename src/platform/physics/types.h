@@ -74,4 +74,16 @@ struct RaycastHit2D {
 
 inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
+namespace detail {
+// A component's live state inside the physics world. A copy starts empty: cloning an object
+// copies its components' settings, never their simulation.
+template <class T>
+struct Fresh : T {
+  Fresh() = default;
+  Fresh(const Fresh&) : T() {}
+  Fresh& operator=(const Fresh&) { return *this; }
+  void reset() { static_cast<T&>(*this) = T(); }
+};
+}  // namespace detail
+
 }  // namespace hf

@@ -1,7 +1,6 @@
 #include "platform/physics/world.h"
 
 #include <algorithm>
-#include <new>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -21,12 +20,6 @@ std::vector<PhysicsWorld*>& worlds() {
 std::vector<Ref<Component>>& orphans() {
   static std::vector<Ref<Component>> o;
   return o;
-}
-
-template <class Link>
-void reset_link(Link& l) {
-  l.~Link();
-  new (&l) Link();
 }
 
 b2BodyType to_b2(BodyType t) {
@@ -95,30 +88,30 @@ PhysicsWorld::~PhysicsWorld() {
   auto drop_collider = [&](Collider2D* c) {
     if (!c || !c->link_.world) return;
     orphan(c);
-    reset_link(c->link_);
+    c->link_.reset();
   };
   for (auto* rb : bodies_) {
     if (!rb) continue;
     for (auto* c : rb->link_.colliders) drop_collider(c);
     orphan(rb);
-    reset_link(rb->link_);
+    rb->link_.reset();
   }
   for (auto* rb : pending_bodies_)
     if (rb && rb->link_.world) {
       orphan(rb);
-      reset_link(rb->link_);
+      rb->link_.reset();
     }
   for (auto* c : statics_) drop_collider(c);
   for (auto* c : pending_colliders_) drop_collider(c);
   for (auto* j : joints_)
     if (j) {
       orphan(j);
-      reset_link(j->link_);
+      j->link_.reset();
     }
   for (auto* e : effectors_)
     if (e) {
       orphan(e);
-      reset_link(e->link_);
+      e->link_.reset();
     }
 }
 
@@ -146,13 +139,7 @@ void PhysicsWorld::remove_body(Rigidbody2D& rb, bool notify) {
     if (!l.drop_deferred) l.world = nullptr;
     return;
   }
-  if (dispatching_ && notify) {
-    if (!l.drop_deferred) {
-      l.drop_deferred = true;
-      deferred_.push_back({Op::Body, &rb});
-    }
-    return;
-  }
+  if (notify && defer(Op::Body, rb, l.drop_deferred)) return;
   destroy_body(rb, notify);
   l.world = nullptr;
   if (notify) dispatch();
@@ -176,13 +163,7 @@ void PhysicsWorld::remove_collider(Collider2D& c, bool notify) {
     null_out(pending_colliders_, &c);
   }
   null_out(rebuild_, &c);
-  if (dispatching_ && notify) {
-    if (!l.drop_deferred) {
-      l.drop_deferred = true;
-      deferred_.push_back({Op::Collider, &c});
-    }
-    return;
-  }
+  if (notify && defer(Op::Collider, c, l.drop_deferred)) return;
   // Also when it has no fixtures just now (waiting for a new home): it may still be touching
   // as far as the reports go.
   forget_contacts(c, notify);
@@ -214,26 +195,25 @@ void PhysicsWorld::remove_joint(Joint2D& j) {
     null_out(pending_joints_, &j);
   }
   if (l.joint) {
-    if (dispatching_) {
-      if (!l.drop_deferred) {
-        l.drop_deferred = true;
-        deferred_.push_back({Op::Joint, &j});
-      }
-      return;
-    }
+    if (defer(Op::Joint, j, l.drop_deferred)) return;
     world_.DestroyJoint(l.joint);
     l.joint = nullptr;
   }
   if (!l.drop_deferred) unregister_joint(j);
 }
 
+bool PhysicsWorld::defer(Op op, Component& c, bool& flag) {
+  if (!dispatching_) return false;
+  if (!flag) {
+    flag = true;
+    deferred_.push_back({op, &c});
+  }
+  return true;
+}
+
 void PhysicsWorld::unregister_joint(Joint2D& j) {
   auto& l = j.link_;
-  if (l.index >= 0 && l.index < static_cast<int>(joints_.size()) && joints_[l.index] == &j) {
-    joints_[l.index] = nullptr;
-    holes_ = true;
-  }
-  l.index = -1;
+  release_slot(joints_, j, l.index);
   l.world = nullptr;
 }
 
@@ -246,11 +226,7 @@ void PhysicsWorld::add_effector(Effector2D& e) {
 
 void PhysicsWorld::remove_effector(Effector2D& e) {
   auto& l = e.link_;
-  if (l.index >= 0 && l.index < static_cast<int>(effectors_.size()) && effectors_[l.index] == &e) {
-    effectors_[l.index] = nullptr;
-    holes_ = true;
-  }
-  l.index = -1;
+  release_slot(effectors_, e, l.index);
   l.world = nullptr;
 }
 
@@ -370,11 +346,7 @@ void PhysicsWorld::destroy_body(Rigidbody2D& rb, bool notify) {
   world_.DestroyBody(l.body);  // joints on it say goodbye and wait for it
   l.body = nullptr;
   l.drop_deferred = false;
-  if (l.index >= 0 && l.index < static_cast<int>(bodies_.size()) && bodies_[l.index] == &rb) {
-    bodies_[l.index] = nullptr;
-    holes_ = true;
-  }
-  l.index = -1;
+  release_slot(bodies_, rb, l.index);
   l.move_pos_set = l.move_rot_set = false;
   l.restore_v = l.restore_w = false;
   l.step_force = {};
@@ -479,11 +451,7 @@ void PhysicsWorld::detach_fixtures(Collider2D& c) {
   if (l.own) {
     world_.DestroyBody(l.own);
     l.own = nullptr;
-    if (l.index >= 0 && l.index < static_cast<int>(statics_.size()) && statics_[l.index] == &c) {
-      statics_[l.index] = nullptr;
-      holes_ = true;
-    }
-    l.index = -1;
+    release_slot(statics_, c, l.index);
   }
   l.fixtures.clear();
   l.drop_deferred = false;

@@ -122,6 +122,17 @@ class PhysicsWorld final : public System,
   void SayGoodbye(b2Joint* joint) override;
   void SayGoodbye(b2Fixture*) override {}
 
+  // During dispatch, queues a removal for after it (once) and says so.
+  bool defer(Op op, Component& c, bool& flag);
+  // Empties the component's slot in a list (compacted after the step).
+  template <class T>
+  void release_slot(std::vector<T*>& list, const T& item, int& index) {
+    if (index >= 0 && index < static_cast<int>(list.size()) && list[index] == &item) {
+      list[index] = nullptr;
+      holes_ = true;
+    }
+    index = -1;
+  }
   void create_body(Rigidbody2D& rb);
   void destroy_body(Rigidbody2D& rb, bool notify);
   void claim_colliders(Rigidbody2D& rb, GameObject* o);
