@@ -106,7 +106,10 @@ struct Box2dScene {
     gd.position.Set(0, -0.5f);
     b2PolygonShape gs;
     gs.SetAsBox(50, 0.5f);
-    world.CreateBody(&gd)->CreateFixture(&gs, 0);
+    b2FixtureDef gf;
+    gf.shape = &gs;
+    gf.friction = 0.4f;
+    world.CreateBody(&gd)->CreateFixture(&gf);
     for (int f = 0; f < kFighters; ++f) {
       std::vector<b2Body*> bodies;
       for (const Part& p : kParts) {

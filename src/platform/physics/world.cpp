@@ -669,10 +669,25 @@ void PhysicsWorld::sync_static(Collider2D& c) {
   if (stamp != l.seen_stamp) {
     Vec2 p = c.transform().position2();
     float a = c.transform().world_rotation_raw() * kDeg2Rad;
-    if (finite(p) && finite(a) && (!(to_vec(l.own->GetPosition()) == p) || l.own->GetAngle() != a))
+    if (finite(p) && finite(a) && (!(to_vec(l.own->GetPosition()) == p) || l.own->GetAngle() != a)) {
       l.own->SetTransform(hf::to_b2(p), a);
+      wake_around(c);
+    }
   }
   check_collider(c, nullptr, stamp);
+}
+
+void PhysicsWorld::wake_around(const Collider2D& c) {
+  // Box2D leaves sleeping bodies asleep when a static shape is put onto them; they would
+  // never notice it.
+  struct Waker final : b2QueryCallback {
+    bool ReportFixture(b2Fixture* f) override {
+      if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
+      return true;
+    }
+  } waker;
+  for (b2Fixture* f : c.link_.fixtures)
+    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) world_.QueryAABB(&waker, f->GetAABB(i));
 }
 
 void PhysicsWorld::check_collider(Collider2D& c, Rigidbody2D* rb, uint64_t stamp) {

@@ -149,6 +149,7 @@ class PhysicsWorld final : public System,
   // Step phases.
   void sync_body(Rigidbody2D& rb);
   void sync_static(Collider2D& c);
+  void wake_around(const Collider2D& c);
   void check_collider(Collider2D& c, Rigidbody2D* rb, uint64_t stamp);
   void teleport_from_transform(Rigidbody2D& rb);
   void apply_effectors();

@@ -231,3 +231,19 @@ TEST_F(ContactTest, EachSceneHasItsWorldAndAPersistentBodyMovesToTheNext) {
   EXPECT_NEAR(keeper->position().x, 50.3f, 1e-3);  // simulated in the new world
   EXPECT_EQ(Physics2D::raycast({0, 5}, {0, -1}).game_object()->name(), "b");
 }
+
+TEST_F(ContactTest, AStaticTriggerMovedOntoASleepingBodyStillReports) {
+  ground();
+  Rigidbody2D* b = box("b", {0, 0.55f});
+  steps(150);
+  ASSERT_FALSE(b->is_awake());
+  GameObject* lava = eng.create_object("lava");
+  lava->transform().set_position(Vec2{10, 0.5f});
+  auto* c = lava->add_component<BoxCollider2D>();
+  c->set_trigger(true);
+  auto* log = log_on(b);
+  steps(2);
+  lava->transform().set_position(Vec2{0, 0.5f});  // a prop swept over it
+  steps(2);
+  EXPECT_EQ(log->trigger_enter, 1);
+}
