@@ -96,10 +96,11 @@ b2Joint* HingeJoint2D::create(PhysicsWorld& world, b2Body* own, b2Body* connecte
   prepare(d, own, connected);
   d.referenceAngle = reference_ * kDeg2Rad;
   d.enableLimit = use_limits_;
-  d.lowerAngle = std::min(limits_.min, limits_.max) * kDeg2Rad;
-  d.upperAngle = std::max(limits_.min, limits_.max) * kDeg2Rad;
+  // The hinge's angle is the connected body's relative to this one: Box2D's, negated.
+  d.lowerAngle = -std::max(limits_.min, limits_.max) * kDeg2Rad;
+  d.upperAngle = -std::min(limits_.min, limits_.max) * kDeg2Rad;
   d.enableMotor = use_motor_;
-  d.motorSpeed = motor_speed_ * kDeg2Rad;
+  d.motorSpeed = -motor_speed_ * kDeg2Rad;
   d.maxMotorTorque = max_motor_torque_;
   return world.b2().CreateJoint(&d);
 }
@@ -113,8 +114,8 @@ void HingeJoint2D::set_limits(float min_degrees, float max_degrees) {
   if (!finite(min_degrees) || !finite(max_degrees)) return;
   limits_ = {min_degrees, max_degrees};
   if (joint())
-    as_hinge(joint())->SetLimits(std::min(min_degrees, max_degrees) * kDeg2Rad,
-                                 std::max(min_degrees, max_degrees) * kDeg2Rad);
+    as_hinge(joint())->SetLimits(-std::max(min_degrees, max_degrees) * kDeg2Rad,
+                                 -std::min(min_degrees, max_degrees) * kDeg2Rad);
 }
 
 void HingeJoint2D::set_use_motor(bool u) {
@@ -125,7 +126,7 @@ void HingeJoint2D::set_use_motor(bool u) {
 void HingeJoint2D::set_motor_speed(float s) {
   if (!finite(s)) return;
   motor_speed_ = s;
-  if (joint()) as_hinge(joint())->SetMotorSpeed(s * kDeg2Rad);
+  if (joint()) as_hinge(joint())->SetMotorSpeed(-s * kDeg2Rad);
 }
 
 void HingeJoint2D::set_max_motor_torque(float t) {
@@ -134,9 +135,9 @@ void HingeJoint2D::set_max_motor_torque(float t) {
   if (joint()) as_hinge(joint())->SetMaxMotorTorque(max_motor_torque_);
 }
 
-float HingeJoint2D::joint_angle() const { return joint() ? as_hinge(joint())->GetJointAngle() * kRad2Deg : 0; }
+float HingeJoint2D::joint_angle() const { return joint() ? -as_hinge(joint())->GetJointAngle() * kRad2Deg : 0; }
 
-float HingeJoint2D::joint_speed() const { return joint() ? as_hinge(joint())->GetJointSpeed() * kRad2Deg : 0; }
+float HingeJoint2D::joint_speed() const { return joint() ? -as_hinge(joint())->GetJointSpeed() * kRad2Deg : 0; }
 
 // ---- fixed ------------------------------------------------------------------------------
 

@@ -98,12 +98,13 @@ class HingeJoint2D final : public detail::Cloneable<HingeJoint2D, AnchoredJoint2
   void set_limits(JointLimits l) { set_limits(l.min, l.max); }
   bool use_motor() const { return use_motor_; }
   void set_use_motor(bool u);
-  // Degrees per second of this body relative to the connected one.
+  // Degrees per second of the connected body relative to this one.
   float motor_speed() const { return motor_speed_; }
   void set_motor_speed(float degrees_per_second);
   float max_motor_torque() const { return max_motor_torque_; }  // newton-metres
   void set_max_motor_torque(float t);
-  // This body's angle minus the connected body's minus the reference angle, in degrees.
+  // The connected body's angle minus this body's, less the reference angle, in degrees: a
+  // limb turning counter-clockwise against its parent reads negative. Limits use the same sense.
   float joint_angle() const;
   float joint_speed() const;  // degrees per second
   // The relative angle at which the joint was built, in degrees.

@@ -32,7 +32,8 @@ TEST_F(JointTest, HingeLimitsAndMotorChangeAtRunTime) {
   h->set_limits(-30, 30);
   steps(60);
   EXPECT_NEAR(h->joint_angle(), 30, 1);
-  EXPECT_NEAR(h->attached_rigidbody()->rotation(), 30, 1);
+  // The angle is the connected body's (the world's) relative to this one: the bar turned clockwise.
+  EXPECT_NEAR(h->attached_rigidbody()->rotation(), -30, 1);
   EXPECT_NEAR(h->joint_speed(), 0, 1);
   // The bar is pushed back inside; held there by the motor it rests within Box2D's angular
   // slop (2 degrees) of the limit.
@@ -49,7 +50,7 @@ TEST_F(JointTest, HingeLimitsAndMotorChangeAtRunTime) {
   EXPECT_NEAR(distance(anchor_world(h), Vec2{0, 0}), 0, 0.01f);  // still pinned at its end
 }
 
-TEST_F(JointTest, HingeAngleIsThisBodyRelativeToTheConnectedOne) {
+TEST_F(JointTest, HingeAngleIsTheConnectedBodyRelativeToThisOne) {
   HingeJoint2D* first = bar({0, 0});
   first->set_use_limits(true);
   first->set_limits(0, 0);
@@ -60,7 +61,7 @@ TEST_F(JointTest, HingeAngleIsThisBodyRelativeToTheConnectedOne) {
   second->set_max_motor_torque(1000);
   steps(25);  // half a second at 45 degrees per second
   float turned = second->attached_rigidbody()->rotation() - base->rotation();
-  EXPECT_NEAR(second->joint_angle(), turned, 0.1f);
+  EXPECT_NEAR(second->joint_angle(), -turned, 0.1f);
   EXPECT_NEAR(second->joint_angle(), 22.5f, 1.5f);
   EXPECT_EQ(second->reference_angle(), 0);
   EXPECT_NEAR(distance(anchor_world(second), base->transform().transform_point(Vec2{1, 0})), 0, 0.01f);
