@@ -11,7 +11,8 @@
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
-#include "platform/render/render.h"
+#include "platform/render/shape.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace hf::assets {
 

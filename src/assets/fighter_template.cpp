@@ -9,7 +9,7 @@
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
-#include "platform/render/render.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace hf::assets {
 

@@ -21,13 +21,19 @@
 #include "modes/in_game_manag.h"
 #include "modes/stickman_manag.h"
 #include "modes/weapon_choose.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
-#include "platform/render/render.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/shape.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_renderer.h"
 #include "platform/ui/builders.h"
-#include "platform/ui/ui.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/ui_rect.h"
 
 namespace hf::assets {
 

@@ -3,15 +3,15 @@
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "core/strings.h"
+#include "fighter/char_hp.h"
 #include "fighter/destroy_in_time.h"
 #include "fighter/energy_shield.h"
-#include "fighter/char_hp.h"
 #include "fighter/player_direction.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/physics/physics.h"
-#include "platform/render/render.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace hf {
 

@@ -11,9 +11,9 @@
 #include "fighter/destroy_in_time.h"
 #include "fighter/energy_shield.h"
 #include "fighter/player_direction.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/component.h"
-#include "platform/render/render.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace hf {
 

@@ -4,13 +4,14 @@
 
 #include "core/game_manager.h"
 #include "core/strings.h"
-#include "fighter/match_list.h"
 #include "fighter/char_hp.h"
+#include "fighter/match_list.h"
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/physics/physics.h"
-#include "platform/render/render.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 
 namespace hf {
 

@@ -8,7 +8,7 @@
 #include "fighter/match_list.h"
 #include "fighter/player_direction.h"
 #include "platform/engine/component.h"
-#include "platform/render/render.h"
+#include "platform/render/camera.h"
 
 namespace hf {
 

@@ -5,11 +5,10 @@
 #include "core/game_manager.h"
 #include "core/strings.h"
 #include "modes/match_rules.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/render/render.h"
-#include "platform/ui/ui.h"
+#include "platform/ui/graphics.h"
 
 namespace hf {
 

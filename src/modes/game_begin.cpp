@@ -10,7 +10,9 @@
 #include "platform/engine/log.h"
 #include "platform/files/files.h"
 #include "platform/physics/physics.h"
-#include "platform/render/render.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/store/save_store.h"
 #include "platform/tween/tween.h"
 

@@ -12,7 +12,9 @@
 #include "modes/built_in_map.h"
 #include "platform/engine/component.h"
 #include "platform/physics/physics.h"
-#include "platform/render/render.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/text_renderer.h"
 
 namespace hf {
 

@@ -3,16 +3,15 @@
 #include "core/ad_gateway.h"
 #include "core/game_manager.h"
 #include "core/strings.h"
-#include "modes/after_game_upgrade.h"
 #include "modes/ads_show_game.h"
+#include "modes/after_game_upgrade.h"
 #include "modes/stickman_manag.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/render/render.h"
 #include "platform/store/prefs.h"
 #include "platform/system/links.h"
-#include "platform/ui/ui.h"
+#include "platform/ui/graphics.h"
 
 namespace hf {
 

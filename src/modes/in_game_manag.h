@@ -9,10 +9,10 @@
 
 #include "core/game_manager.h"
 #include "modes/stickman_manag.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/component.h"
-#include "platform/render/render.h"
-#include "platform/ui/ui.h"
+#include "platform/render/text_renderer.h"
+#include "platform/ui/graphics.h"
 
 namespace hf {
 

@@ -2,11 +2,11 @@
 
 #include "core/game_manager.h"
 #include "core/strings.h"
-#include "fighter/match_camera.h"
 #include "fighter/char_hp.h"
+#include "fighter/match_camera.h"
 #include "fighter/player_direction.h"
 #include "modes/after_game_upgrade.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/store/prefs.h"

@@ -11,7 +11,7 @@
 #include "fighter/match_list.h"
 #include "modes/after_game_upgrade.h"
 #include "modes/match_rules.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 
 namespace hf {
 

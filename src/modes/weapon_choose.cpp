@@ -11,7 +11,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/physics/physics.h"
-#include "platform/render/render.h"
+#include "platform/render/text_renderer.h"
 #include "platform/store/save_store.h"
 
 namespace hf {

@@ -13,7 +13,7 @@
 #include "fighter/human_input.h"
 #include "fighter/player_direction.h"
 #include "platform/engine/component.h"
-#include "platform/render/render.h"
+#include "platform/render/text_renderer.h"
 
 namespace hf {
 

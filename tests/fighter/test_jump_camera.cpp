@@ -6,7 +6,7 @@
 #include "fighter/human_input.h"
 #include "fighter/jump_shield.h"
 #include "fighter/match_camera.h"
-#include "platform/render/render.h"
+#include "platform/render/camera.h"
 #include "support/match_fixture.h"
 
 using namespace hf;

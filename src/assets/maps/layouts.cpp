@@ -1,15 +1,15 @@
 #include "assets/maps/layouts.h"
 
-#include "assets/maps/map_table.h"
-
 #include <string>
 #include <vector>
 
+#include "assets/maps/map_table.h"
 #include "core/layers.h"
 #include "core/strings.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
-#include "platform/render/render.h"
+#include "platform/render/shape.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace hf::assets::maps {
 
