@@ -44,8 +44,8 @@ constexpr Vec3 kCameraStart{0, 3, -10};
 constexpr float kCameraMargin = 1;  // squared metres of the re-targeting margin
 constexpr Vec2 kCameraContour{8, 7};
 // The limits: positions and sizes (unit boxes scaled), metres.
-constexpr Vec3 kLimitPos[4] = {{34, 5, 0}, {-34, 5, 0}, {0, 32, 0}, {0, -16, 0}};
-constexpr Vec3 kLimitScale[4] = {{2, 90, 1}, {2, 90, 1}, {100, 2, 1}, {100, 2, 1}};
+constexpr Vec3 kLimitPos[4] = {{42, 5, 0}, {-42, 5, 0}, {0, 32, 0}, {0, -16, 0}};
+constexpr Vec3 kLimitScale[4] = {{2, 90, 1}, {2, 90, 1}, {110, 2, 1}, {110, 2, 1}};
 // The backdrop: a vertical gradient line, its start at the top.
 constexpr Vec3 kBackdropPos{0, 12, 28};
 constexpr Vec3 kBackdropScale{1, 48, 1};
@@ -191,8 +191,8 @@ void build_match_scene() {
   for (int i = 0; i < 4; ++i) begin->LimiteDeLaMap[static_cast<size_t>(i)] = limit(i);
   begin->FULLMOON = sky_disc("FullMoon", {13, 11, 20}, 5, Color{0.98f, 0.96f, 0.85f, 1}, false);
   begin->SEMIMOON = sky_disc("SemiMoon", {-13, 11, 20}, 5, Color{0.98f, 0.96f, 0.85f, 1}, true);
-  begin->BarreGauche = side_bar("BarLeft", -36);
-  begin->BarreDroite = side_bar("BarRight", 36);
+  begin->BarreGauche = side_bar("BarLeft", -44);
+  begin->BarreDroite = side_bar("BarRight", 44);
   GameBegin::hooks().built_in_map = [](int n) -> const BuiltInMap* { return maps::built_in_map(n); };
 
   // ---- sticks ----

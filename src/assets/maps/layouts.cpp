@@ -74,7 +74,7 @@ std::array<Vec2, 4> spawn_points(Layout layout) {
 void build_layout(Layout layout, GameObject* parent) {
   switch (layout) {
     case Layout::Flat:
-      slab(parent, "Ground", -30, 30, 0, 2);
+      slab(parent, "Ground", -36, 36, 0, 2);
       break;
     case Layout::PitPlatforms:
       // A pit wider than a walk carries a fighter across; the platform above it is a jump away.
