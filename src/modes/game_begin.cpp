@@ -66,6 +66,8 @@ void GameBegin::start() {
   // 8. Survival field, or the side bars.
   if (gm->Survival && gm->mapSurvival >= -3 && gm->mapSurvival <= -1) {
     if (hooks().survival) hooks().survival(*this, gm->mapSurvival);
+    set_backdrop(gm->mapSurvival == -1 ? Color{0.333f, 0.333f, 0.333f} : Color{0.051f, 0.2f, 0.121f}, Color::white());
+    if (LineRenderer* bd = SwordCharge.get()) bd->transform().set_local_scale(Vec3{5, 420, 1});
     for (auto& l : LimiteDeLaMap)
       if (l) l->set_active(false);
   } else {
