@@ -10,7 +10,7 @@
 #include "platform/files/files.h"
 #include "platform/store/prefs.h"
 #include "platform/store/save_store.h"
-#include "support/temp_dir.h"
+#include "support/match_fixture.h"
 
 using namespace hf;
 
@@ -18,22 +18,14 @@ namespace {
 
 // A match scene with only the overlay, its black screen and the advert pacing; counts how
 // often it is built and how many interstitials are asked for.
-struct OverlayTest : ::testing::Test {
-  hf::testing::TempDir dir;
-  std::unique_ptr<Engine> eng;
-  GameManager* gm = nullptr;
+struct OverlayTest : hf::testing::MatchFixture {
   int builds = 0;
   int interstitials = 0;
   inGameManag* overlay = nullptr;
   GameObject* black = nullptr;
 
   void SetUp() override {
-    files::set_data_dir(dir.path());
-    Prefs::reload();
-    SaveStore::reload();
-    eng = std::make_unique<Engine>();
-    gm = eng->create_object(strings::kGameStateObject)->add_component<GameManager>();
-    gm->Mode = 2;
+    MatchFixture::SetUp();
     AdGateway::register_manager([] {}, [this] { ++interstitials; }, [](int) {});
     eng->register_scene(1, strings::kSceneMatch, [this] {
       ++builds;
@@ -49,11 +41,7 @@ struct OverlayTest : ::testing::Test {
   }
   void TearDown() override {
     AdGateway::clear();
-    eng.reset();
-    GameManager::instance.reset();
-  }
-  void steps(int n) {
-    for (int i = 0; i < n; ++i) eng->run_step_frame();
+    MatchFixture::TearDown();
   }
 };
 

@@ -13,7 +13,7 @@
 #include "platform/physics/physics.h"
 #include "platform/store/prefs.h"
 #include "platform/store/save_store.h"
-#include "support/temp_dir.h"
+#include "support/match_fixture.h"
 
 using namespace hf;
 
@@ -34,23 +34,12 @@ TEST(ReleaseCount, TheBodiesGoOnTheStepFromTwoToOne) {
 
 namespace {
 
-// The real match scene on a fresh data directory.
-struct MatchSceneTest : ::testing::Test {
-  hf::testing::TempDir dir;
-  std::unique_ptr<Engine> eng;
-  GameManager* gm = nullptr;
+// The real match scene on a fresh data directory; the fixture's game state survives the load.
+struct MatchSceneTest : hf::testing::MatchFixture {
   std::vector<std::pair<std::string, int>> bots;
 
   void SetUp() override {
-    files::set_data_dir(dir.path());
-    Prefs::reload();
-    SaveStore::reload();
-    eng = std::make_unique<Engine>();
-    GameObject* o = eng->create_object(strings::kGameStateObject);
-    gm = o->add_component<GameManager>();
-    eng->dont_destroy_on_load(o);
-    GameManager::instance = gm;
-    gm->HealthBar = true;
+    MatchFixture::SetUp();
     assets::register_scenes(*eng);
     weaponChoose::hooks().enable_bot = [this](PlayerDirection& p, int level) {
       bots.emplace_back(p.game_object()->name(), level);
@@ -58,15 +47,11 @@ struct MatchSceneTest : ::testing::Test {
   }
   void TearDown() override {
     weaponChoose::hooks().enable_bot = nullptr;
-    eng.reset();
-    GameManager::instance.reset();
+    MatchFixture::TearDown();
   }
   void load() {
     eng->load_scene_now(1);
     steps(2);
-  }
-  void steps(int n) {
-    for (int i = 0; i < n; ++i) eng->run_step_frame();
   }
   PlayerDirection* fighter(int slot) {
     GameObject* o = eng->find_including_inactive("Fighter" + std::to_string(slot));
