@@ -43,9 +43,10 @@ namespace {
 constexpr Vec3 kCameraStart{0, 3, -10};
 constexpr float kCameraMargin = 1;  // squared metres of the re-targeting margin
 constexpr Vec2 kCameraContour{8, 7};
-// The limits: positions and sizes (unit boxes scaled), metres.
-constexpr Vec3 kLimitPos[4] = {{42, 5, 0}, {-42, 5, 0}, {0, 32, 0}, {0, -16, 0}};
-constexpr Vec3 kLimitScale[4] = {{2, 90, 1}, {2, 90, 1}, {110, 2, 1}, {110, 2, 1}};
+// The limits: positions and sizes (unit boxes scaled), metres. The top one sits above the
+// highest point a jump of the default force reaches (about 30 m with the present fighter).
+constexpr Vec3 kLimitPos[4] = {{42, 10, 0}, {-42, 10, 0}, {0, 45, 0}, {0, -16, 0}};
+constexpr Vec3 kLimitScale[4] = {{2, 110, 1}, {2, 110, 1}, {110, 2, 1}, {110, 2, 1}};
 // The backdrop: a vertical gradient line, its start at the top.
 constexpr Vec3 kBackdropPos{0, 12, 28};
 constexpr Vec3 kBackdropScale{1, 48, 1};
