@@ -45,7 +45,7 @@ struct AppTest : ::testing::Test {
 TEST_F(AppTest, HeadlessRunWritesAScreenshotOfTheShowcase) {
   fs::path shot = dir / "shot.png";
   std::ofstream(dir / "sticks.txt") << "# push and let go\n0 0 1 0\n0.5 0 release\n";
-  GameRun r = run_game("--headless --steps 50 --input '" + (dir / "sticks.txt").string() + "' --screenshot '" +
+  GameRun r = run_game("--headless --scene 0 --steps 50 --input '" + (dir / "sticks.txt").string() + "' --screenshot '" +
                        shot.string() + "'",
                    dir);
   ASSERT_EQ(r.code, 0) << r.err;
