@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/match_setup.h"
 #include "app/platform_setup.h"
 #include "app/version.h"
 #include "assets/scenes.h"
@@ -102,6 +103,7 @@ bool write_screenshot(const std::string& path) {
 int run(const std::vector<std::string>& args) {
   assets::register_game_flags();
   register_platform_flags();
+  register_match_flags();
   ParseResult parsed = parse_options(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "hingefight: %s\n", parsed.error.c_str());
@@ -135,6 +137,10 @@ int run(const std::vector<std::string>& args) {
   }
   eng.random().set_seed(opt.seed);
   assets::register_scenes(eng);
+  if (std::string err = configure_match(opt); !err.empty()) {
+    std::fprintf(stderr, "hingefight: %s\n", err.c_str());
+    return 2;
+  }
   if (hooks().configure) {
     std::string err = hooks().configure(opt);
     if (!err.empty()) {
@@ -147,14 +153,15 @@ int run(const std::vector<std::string>& args) {
   if (opt.steps) max_steps = *opt.steps;
   if (opt.seconds) max_steps = static_cast<int64_t>(std::ceil(*opt.seconds / eng.time().fixed_delta_time - 1e-9));
 
-  eng.load_scene_now(opt.scene);
+  // Until the menu exists, a run starts in the match unless a scene is asked for.
+  eng.load_scene_now(opt.scene_given ? opt.scene : 1);
   if (opt.headless || !run_windowed(eng, opt, max_steps)) {
     if (!opt.headless) log::warn("running headless");
     run_headless(eng, max_steps);
   }
   int code = 0;
   if (!opt.screenshot.empty() && !write_screenshot(opt.screenshot)) code = 1;
-  if (opt.json && hooks().json_result) std::cout << hooks().json_result() << std::endl;
+  if (opt.json) std::cout << (hooks().json_result ? hooks().json_result() : match_json()) << std::endl;
   return code;
 }
 

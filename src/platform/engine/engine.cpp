@@ -571,6 +571,14 @@ GameObject* Engine::find(const std::string& name) const {
   return found;
 }
 
+GameObject* Engine::find_including_inactive(const std::string& name) const {
+  GameObject* found = nullptr;
+  for_each_object([&](GameObject* o) {
+    if (!found && o->name() == name) found = o;
+  });
+  return found;
+}
+
 GameObject* Engine::find_with_tag(const std::string& tag) const {
   GameObject* found = nullptr;
   for_each_object([&](GameObject* o) {

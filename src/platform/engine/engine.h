@@ -92,6 +92,7 @@ class Engine {
 
   // ---- finding (active scene, then the persistent one, in creation order) ----
   GameObject* find(const std::string& name) const;  // active objects only
+  GameObject* find_including_inactive(const std::string& name) const;
   GameObject* find_with_tag(const std::string& tag) const;
   std::vector<GameObject*> find_all_with_tag(const std::string& tag) const;
   template <class T>

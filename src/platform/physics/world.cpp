@@ -438,6 +438,9 @@ void PhysicsWorld::build_collider(Collider2D& c) {
   sink.def.isSensor = c.trigger_;
   sink.def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   c.build_shapes(f, sink);
+  // New shapes must be noticed by sleeping neighbours (and a sleeping owner).
+  if (rb) body->SetAwake(true);
+  else wake_around(c);
 }
 
 void PhysicsWorld::detach_fixtures(Collider2D& c) {

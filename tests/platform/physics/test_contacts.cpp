@@ -247,3 +247,19 @@ TEST_F(ContactTest, AStaticTriggerMovedOntoASleepingBodyStillReports) {
   steps(2);
   EXPECT_EQ(log->trigger_enter, 1);
 }
+
+TEST_F(ContactTest, ATriggerSwitchedOnOverASleepingBodyReports) {
+  ground();
+  Rigidbody2D* b = box("b", {0, 0.55f});
+  GameObject* zone = eng.create_object("zone");
+  zone->transform().set_position(Vec2{0, 0.5f});
+  auto* c = zone->add_component<CircleCollider2D>();
+  c->set_trigger(true);
+  c->set_enabled(false);
+  auto* log = log_on(b);
+  steps(150);
+  ASSERT_FALSE(b->is_awake());
+  c->set_enabled(true);
+  steps(2);
+  EXPECT_EQ(log->trigger_enter, 1);
+}

@@ -1,0 +1,18 @@
+// Match set-up from the command line: the flags write the game state as the menu would, and
+// --json reports how the match went.
+#pragma once
+
+#include <string>
+
+#include "app/options.h"
+
+namespace hf::app {
+
+void register_match_flags();
+// Creates the game state when there is none, applies the flags; returns an error text or "".
+std::string configure_match(const Options& opt);
+// Whether any flag asks for a match (so the run starts in the match scene).
+bool wants_match(const Options& opt);
+std::string match_json();
+
+}  // namespace hf::app

@@ -1,0 +1,52 @@
+// Runs the game binary headless and reads its JSON result.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace hf::testing {
+
+struct RunResult {
+  int exit_code = -1;
+  std::string out;
+  nlohmann::json json;  // the last line of output that parses as JSON
+};
+
+inline RunResult run_game(const std::string& args) {
+  std::string cmd = std::string(HF_BINARY) + " --headless --log quiet " + args + " 2>&1";
+  RunResult r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+  int status = pclose(p);
+  r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::vector<std::string> lines;
+  size_t pos = 0;
+  while (pos < r.out.size()) {
+    size_t nl = r.out.find('\n', pos);
+    if (nl == std::string::npos) nl = r.out.size();
+    lines.push_back(r.out.substr(pos, nl - pos));
+    pos = nl + 1;
+  }
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+    if (it->empty() || (*it)[0] != '{') continue;
+    r.json = nlohmann::json::parse(*it, nullptr, false);
+    if (!r.json.is_discarded()) break;
+  }
+  return r;
+}
+
+inline std::string write_script(const TempDir& dir, const std::string& name, const std::string& text) {
+  auto path = dir.path() / name;
+  std::ofstream(path) << text;
+  return path.string();
+}
+
+}  // namespace hf::testing
