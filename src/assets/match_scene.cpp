@@ -194,6 +194,13 @@ void build_match_scene() {
   begin->SEMIMOON = sky_disc("SemiMoon", {-13, 11, 20}, 5, Color{0.98f, 0.96f, 0.85f, 1}, true);
   begin->BarreGauche = side_bar("BarLeft", -44);
   begin->BarreDroite = side_bar("BarRight", 44);
+  GameObject* map_name = e.create_object("MapName");
+  map_name->transform().set_position(Vec3{0, 9, 0});
+  auto* map_text = map_name->add_component<TextRenderer>();
+  map_text->size = 1.2f;
+  map_text->outline_copies = 4;
+  map_text->sorting_order = 300;
+  begin->ManpNum = map_text;
   GameBegin::hooks().built_in_map = [](int n) -> const BuiltInMap* { return maps::built_in_map(n); };
 
   // ---- sticks ----

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "assets/scenes.h"
 #include "core/game_manager.h"
 #include "core/strings.h"
@@ -140,4 +142,20 @@ TEST_F(MatchSceneTest, AStoredMapNumberOutOfRangeDrawsARandomMap) {
   EXPECT_GE(begin()->RandomMap, 0);
   EXPECT_LE(begin()->RandomMap, 41);
   EXPECT_NE(begin()->RandomMap, 21);
+}
+
+TEST_F(MatchSceneTest, ARandomDrawCanNameALevelFileAndHandsItToTheLevelBuilder) {
+  std::ofstream(files::level_dir() / (std::string("Dunes") + std::string(files::kLevelExtension))) << "x";
+  SaveStore::save(strings::kRecordMapPool, std::vector<bool>(41, false));
+  int built = -1;
+  GameBegin::hooks().level_editor = [&](GameBegin&, int index) { built = index; };
+  gm->TypePl = {0, 1, -1, -1};
+  gm->map = 21;
+  load();
+  GameBegin::hooks().level_editor = nullptr;
+  EXPECT_EQ(begin()->RandomMap, 42);
+  EXPECT_EQ(built, 0);
+  EXPECT_EQ(begin()->saveMaps, (std::vector<std::string>{"Dunes"}));
+  EXPECT_EQ(begin()->ManpNum->text, "Dunes");
+  for (auto& l : begin()->LimiteDeLaMap) EXPECT_FALSE(l->active_self());
 }
