@@ -1,12 +1,11 @@
 #include "app/match_setup.h"
 
-#include "app/app.h"
-
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/app.h"
 #include "core/game_manager.h"
 #include "core/strings.h"
 #include "fighter/balance.h"
@@ -78,7 +77,6 @@ bool parse_four(const std::string& s, int lo, int hi, std::array<int, 4>& out) {
   std::copy(v.begin(), v.end(), out.begin());
   return true;
 }
-
 
 // ---- the hand-off of a match: mode, map, weapons and a series of matches -----------------
 
@@ -152,13 +150,12 @@ bool is_handoff_flag(const std::string& name) {
 
 // Writes the hand-off flags to the game state, as the menu's hand-over does.
 std::string apply_handoff_flags(const Options& opt, GameManager& gm, bool& any) {
-  bool mode_given = false;
   for (auto& [name, value] : opt.game_flags) {
     if (name == "mode") {
       int m = 0;
       if (!parse_int(value, m) || m < 1 || m > 4) return "--mode needs a number of fighter slots from 1 to 4";
       gm.Mode = m;
-      mode_given = any = true;
+      any = true;
     } else if (name == "map") {
       int m = 0;
       if (!parse_int(value, m) || m < 0 || m > 41) return "--map needs a map number from 0 to 41 (21 random)";
@@ -175,12 +172,6 @@ std::string apply_handoff_flags(const Options& opt, GameManager& gm, bool& any) 
       series().matches = n;
       any = true;
     }
-  }
-  if (any && !mode_given && (gm.Mode <= 0 || gm.Mode > 4)) {
-    int present = 0;
-    for (int t : gm.TypePl)
-      if (t >= 0) ++present;
-    gm.Mode = std::max(1, present);
   }
   return "";
 }
