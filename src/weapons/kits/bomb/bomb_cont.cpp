@@ -1,0 +1,52 @@
+#include "weapons/kits/bomb/bomb_cont.h"
+
+#include "platform/engine/random.h"
+
+namespace hf {
+
+void BombCont::InitWeapon(Rigidbody2D* attachedMembre, int variance, PlayerDirection* playdirPl, int NumTeam,
+                          int equipedPart) {
+  claim_slot(playdirPl, equipedPart);
+  take_owner(attachedMembre, playdirPl, NumTeam);
+  bind_contacts(playdirPl, NumTeam);
+  TypeWeapon = variance;
+  take_team_layer(NumTeam);
+  mount_on(attachedMembre);
+}
+
+void BombCont::start() {
+  WeaponController::start();
+  if (sp[0]) sp[0]->set_enabled(true);
+  if (sp[1]) sp[1]->set_enabled(false);
+}
+
+// Shows sprite `which` (-1 for none) with colour c and hides the other.
+void BombCont::show(int which, Color c) {
+  for (int i = 0; i < 2; ++i) {
+    if (!sp[i]) continue;
+    sp[i]->set_enabled(i == which);
+    if (i == which) sp[i]->color = c;
+  }
+}
+
+void BombCont::fixed_update() {
+  const bool cooled = count_down();
+  // Facing follows the direction of the previous step.
+  const bool right = direction.x > 0.1f;
+  if (sp[0]) sp[0]->flip_y = !right;
+  if (sp[1]) sp[1]->flip_y = right;
+  if (cooled) {
+    MegaBombChance = rng().range(0, kDrawSides);
+    show(MegaBombChance == kMegaDraw ? 1 : 0, weapData ? weapData->colour(AbilityActive) : Color::white());
+  }
+  take_direction();
+  arm_and_fire(0);
+}
+
+void BombCont::activePower(int numAbility, int /*NumTeam*/) {
+  start_cooldown(numAbility);
+  show(-1, Color::white());
+  fire(MegaBombChance == kMegaDraw ? megaBomb.get() : bomb.get(), numAbility);
+}
+
+}  // namespace hf
