@@ -25,9 +25,9 @@ struct BombKind {
   Color colour;
   BlastTuning blast;
 };
-inline constexpr BombKind kNormal{0.2f, 0.3f, 90, false, Color{0.16f, 0.16f, 0.2f},
+inline constexpr BombKind kNormal{0.2f, 0.3f, 90, false, Color{0.55f, 0.56f, 0.62f},
                                   BlastTuning{1.5f, 14, HitTuning{0.26f, 8, 6, 6, 5}, Color{1, 0.55f, 0.1f}, 50}};
-inline constexpr BombKind kMega{0.32f, 0.45f, 130, true, Color{0.55f, 0.08f, 0.12f},
+inline constexpr BombKind kMega{0.32f, 0.45f, 130, true, Color{0.85f, 0.22f, 0.2f},
                                 BlastTuning{2.6f, 18, HitTuning{0.45f, 12, 9, 9, 7}, Color{1, 0.3f, 0.05f}, 90}};
 }  // namespace bomb_tuning
 

@@ -18,7 +18,12 @@ void BombExplosion::take_source() {
 
 void BombExplosion::start() { take_source(); }
 
+void BombExplosion::hold_body(bool held) {
+  if (auto* rb = get_component<Rigidbody2D>()) rb->set_simulated(!held);
+}
+
 void BombExplosion::on_enable() {
+  hold_body(false);
   explose = false;
   time = 0;
   if (sp) sp->set_enabled(true);
@@ -35,6 +40,7 @@ void BombExplosion::fixed_update() {
     play_clip(source.get(), PowerAbilityEXPLOSE);
     if (sp) sp->set_enabled(false);
     if (cc) cc->set_enabled(false);
+    hold_body(true);
     if (Explosion) {
       Explosion->transform().set_position(transform().position());
       Explosion->set_active(true);

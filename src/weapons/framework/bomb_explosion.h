@@ -1,6 +1,8 @@
 // A thrown bomb: its fuse counts physics steps from the moment it is switched on, contacts
 // with anything but the terrain shorten it, and at its end the bomb hides, shows its explosion
-// and switches itself off once the explosion has ended by itself.
+// and switches itself off once the explosion has ended by itself. The spent bomb, which has no
+// collider left, is held where it went off, so that the blast it carries does not sink
+// through the map.
 #pragma once
 
 #include "platform/audio/audio.h"
@@ -32,6 +34,7 @@ class BombExplosion : public Behaviour<BombExplosion> {
 
  private:
   void take_source();
+  void hold_body(bool held);
 };
 
 // Switches its effect object on with the bomb.
