@@ -33,13 +33,9 @@ constexpr Vec2 kFist{0, -0.18f};
 constexpr float kHeadY = kFist.y - kHandleLength + 0.12f;
 
 GameObject* build_axe(GameObject* parent) {
-  Engine& e = engine();
-  Engine::BuildScope scope(e);
-  GameObject* root = e.create_object("Axe", parent);
-  root->set_layer(layers::kTeamWeapon[0]);
-  root->set_tag(strings::kTagWeapon);
-  auto* rb = root->add_component<Rigidbody2D>();
-  rb->set_mass(kMass);
+  Engine::BuildScope scope(engine());
+  GameObject* root = kit_root("Axe", parent, kMass);
+  auto* rb = root->get_component<Rigidbody2D>();
   rb->set_angular_drag(0.5f);
 
   auto* handle = root->add_component<BoxCollider2D>();

@@ -111,11 +111,8 @@ constexpr Vec2 kFist{0, -0.2f};
 GameObject* build_bomb_kit(GameObject* parent) {
   Engine& e = engine();
   Engine::BuildScope scope(e);
-  GameObject* root = e.create_object("BombKit", parent);
-  root->set_layer(layers::kTeamWeapon[0]);
-  root->set_tag(strings::kTagWeapon);
-  auto* rb = root->add_component<Rigidbody2D>();
-  rb->set_mass(kKitMass);
+  GameObject* root = kit_root("BombKit", parent, kKitMass);
+  auto* rb = root->get_component<Rigidbody2D>();
   auto* cc = root->add_component<CircleCollider2D>();
   cc->set_radius(kNormal.radius);
   cc->set_offset({kFist.x, kFist.y - kNormal.radius});

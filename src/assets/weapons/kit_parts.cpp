@@ -33,6 +33,14 @@ const ArmeObject& blade_sounds() {
   return sounds;
 }
 
+GameObject* kit_root(const std::string& name, GameObject* parent, float mass) {
+  GameObject* root = engine().create_object(name, parent);
+  root->set_layer(layers::kTeamWeapon[0]);
+  root->set_tag(strings::kTagWeapon);
+  root->add_component<Rigidbody2D>()->set_mass(mass);
+  return root;
+}
+
 SpriteRenderer* add_sprite(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, Color c, int sorting) {
   GameObject* o = engine().create_object(name, parent);
   o->transform().set_local_position(Vec3{at, 0});

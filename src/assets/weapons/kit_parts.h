@@ -30,6 +30,9 @@ const ColorSheme& team_glow_palette();
 // Sounds of weapon clashes and weapon hits.
 const ArmeObject& blade_sounds();
 
+// The root of a kit template: authored as team 0's weapon part, with its body of `mass` kilograms.
+GameObject* kit_root(const std::string& name, GameObject* parent, float mass);
+
 // A sprite on a child object of `parent` at `at` (local), of `shape` and `size`.
 SpriteRenderer* add_sprite(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, Color c, int sorting);
 

@@ -10,6 +10,18 @@ namespace hf {
 
 void WeaponController::start() { StartGame = kStartDelay; }
 
+void WeaponController::init_steps(Rigidbody2D* attachedMembre, int variance, PlayerDirection* playdirPl, int NumTeam,
+                                  int equipedPart, bool switch_off_first, bool keep_part) {
+  if (switch_off_first) switch_kit_off();
+  if (keep_part) PartEquipped = equipedPart;
+  claim_slot(playdirPl, equipedPart);
+  take_owner(attachedMembre, playdirPl, NumTeam);
+  bind_contacts(playdirPl, NumTeam);
+  TypeWeapon = variance;
+  take_team_layer(NumTeam);
+  mount_on(attachedMembre);
+}
+
 void WeaponController::switch_kit_off() { game_object()->set_active(false); }
 
 bool WeaponController::claim_slot(PlayerDirection* owner, int equipedPart) {

@@ -38,6 +38,10 @@ class WeaponController : public WEAPON_CLASS {
 
  protected:
   // ---- InitWeapon, by step number ----
+  // Steps 1 to 8 in order; steps 1 (kit off) and 2 (PartEquipped) only when the kit has them.
+  // Step 9, the tint, is the kit's own.
+  void init_steps(Rigidbody2D* attachedMembre, int variance, PlayerDirection* playdirPl, int NumTeam, int equipedPart,
+                  bool switch_off_first, bool keep_part);
   void switch_kit_off();  // 1
   // 3. Claims the body slot on the owner by the slot table; a refused kit is destroyed at the
   // end of the frame (the remaining steps still run on it). True when claimed.

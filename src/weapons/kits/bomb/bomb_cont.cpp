@@ -6,12 +6,8 @@ namespace hf {
 
 void BombCont::InitWeapon(Rigidbody2D* attachedMembre, int variance, PlayerDirection* playdirPl, int NumTeam,
                           int equipedPart) {
-  claim_slot(playdirPl, equipedPart);
-  take_owner(attachedMembre, playdirPl, NumTeam);
-  bind_contacts(playdirPl, NumTeam);
-  TypeWeapon = variance;
-  take_team_layer(NumTeam);
-  mount_on(attachedMembre);
+  // Leaves out steps 1 (kit off), 2 (PartEquipped) and 9 (tint).
+  init_steps(attachedMembre, variance, playdirPl, NumTeam, equipedPart, false, false);
 }
 
 void BombCont::start() {
