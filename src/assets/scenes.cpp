@@ -3,6 +3,7 @@
 #include "assets/fighter_template.h"
 #include "assets/layers_setup.h"
 #include "assets/match_scene.h"
+#include "assets/showcase.h"
 #include "assets/weapons/kit_mount.h"
 #include "core/strings.h"
 #include "platform/engine/engine.h"
@@ -13,7 +14,8 @@ void register_scenes(Engine& eng) {
   setup_layer_collisions();
   register_fighter_template();
   register_weapon_templates();
-  eng.register_scene(0, strings::kSceneMenu, [] { engine().create_object("Main Camera"); });
+  // Until the menu exists, scene 0 shows what the renderer can draw.
+  eng.register_scene(0, strings::kSceneMenu, [] { build_showcase(); });
   eng.register_scene(1, strings::kSceneMatch, [] { build_match_scene(); });
   eng.register_scene(2, strings::kSceneEditor, [] { engine().create_object("Main Camera"); });
 }
