@@ -5,7 +5,8 @@
 #include "core/layers.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
-#include "platform/render/render.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace hf::assets {
 

@@ -5,9 +5,11 @@
 // through the map.
 #pragma once
 
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/physics.h"
-#include "platform/render/render.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
 #include "weapons/framework/data_assets.h"
 
 namespace hf {

@@ -11,9 +11,11 @@
 #include "fighter/char_hp.h"
 #include "fighter/match_list.h"
 #include "fighter/player_direction.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/physics.h"
-#include "platform/render/render.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
 #include "weapons/framework/behaviour_of.h"
 #include "weapons/framework/data_assets.h"
 

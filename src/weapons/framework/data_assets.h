@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "fighter/player_direction.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/physics.h"
 #include "weapons/framework/data_assets.h"
 #include "weapons/framework/weapon_bases.h"

@@ -1,7 +1,8 @@
 // Parts that take their owner's team colour from a palette when the kit or effect is bound.
 #pragma once
 
-#include "platform/render/render.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
 #include "weapons/framework/behaviour_of.h"
 #include "weapons/framework/data_assets.h"
 #include "weapons/framework/weapon_bases.h"

@@ -2,7 +2,8 @@
 // explosion where the axe head first lands.
 #pragma once
 
-#include "platform/render/render.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
 #include "weapons/framework/behaviour_of.h"
 #include "weapons/framework/weapon_controller.h"
 

@@ -4,7 +4,8 @@
 
 #include <array>
 
-#include "platform/render/render.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
 #include "weapons/framework/behaviour_of.h"
 #include "weapons/framework/weapon_controller.h"
 
