@@ -84,6 +84,7 @@ TEST_F(AxeTest, TheStickDriftsTheLeapSideways) {
   for (int i = 0; i < 10; ++i) {
     pd->direction = {1, 0};
     pd->JoystickTouch = true;
+    pd->stunBras = 100;  // the fighter's own walking stays out of it
     steps(1);
   }
   // 150 x the step per step on the forward body, plus the axe's own swing by the stick.
