@@ -15,7 +15,7 @@ inline constexpr int kThrowSteps = 10;        // ActiveDuration of a throw
 inline constexpr int kCooldown = 110;         // physics steps between throws
 inline constexpr int kPool = 2;               // bombs of each kind in flight at once
 inline constexpr float kThrowImpulse = 2.4f;  // newton-seconds, against the pull of the stick (8 m/s)
-inline constexpr HitTuning kInHand{0.05f, 4, 2, 2, 2};
+inline constexpr HitTuning kInHand{0.03f, 4, 2, 2, 2};
 
 struct BombKind {
   float radius;      // metres

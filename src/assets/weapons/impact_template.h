@@ -13,7 +13,7 @@ namespace hf::assets {
 
 namespace impact_tuning {
 inline constexpr float kPushRadius = 0.9f;    // metres
-inline constexpr float kPushForce = 60;       // newtons per body, each step it lasts
+inline constexpr float kPushForce = 90;       // newtons per body, each step it lasts
 inline constexpr int kLifeSteps = 8;          // physics steps it stays on
 }  // namespace impact_tuning
 
