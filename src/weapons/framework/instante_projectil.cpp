@@ -36,9 +36,10 @@ void InstanteProjectil::launch(Rigidbody2D& b) {
   float angle = DirArme ? spawn->rotation() + defaultRot : std::atan2(PowerHit.y, PowerHit.x) * kRad2Deg + defaultRot;
   t.set_rotation(angle);
   t.set_position(t.position() + Vec3{rotate(defaultpos, angle), 0});
+  b.set_velocity({});
   b.game_object()->set_active(true);
   const Vec2 impulse = DirArme ? rotate(Vec2{SpeedBullet * xRatioRel, SpeedBullet * yRatioRel}, angle) : -PowerHit * SpeedBullet;
-  launch_from_rest(b, impulse);
+  b.add_force(impulse, ForceMode::Impulse);
 }
 
 void InstanteProjectil::fixed_update() { count_step(); }

@@ -6,11 +6,6 @@
 
 namespace hf {
 
-void launch_from_rest(Rigidbody2D& body, Vec2 impulse) {
-  const float m = body.mass();
-  body.set_velocity(m > 0 ? impulse * (1 / m) : Vec2{});
-}
-
 void KitAbility::awake() {
   if (GameObject* s = engine().find(strings::kSharedSoundObject)) source = s->get_component<AudioSource>();
 }

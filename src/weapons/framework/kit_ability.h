@@ -11,10 +11,6 @@
 
 namespace hf {
 
-// Gives a body at rest the impulse `impulse` (newton-seconds). A pooled shot is switched on in
-// the same call, before its body exists, so the impulse is given as the velocity it makes.
-void launch_from_rest(Rigidbody2D& body, Vec2 impulse);
-
 class KitAbility : public ABILITY_CLASS {
  public:
   Ref<PlayerDirection> playDir;
