@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "assets/weapon_table.h"
 #include "core/game_manager.h"
 #include "core/strings.h"
 #include "fighter/balance.h"
@@ -16,6 +17,7 @@
 #include "modes/match_rules.h"
 #include "modes/stickman_manag.h"
 #include "modes/weapon_choose.h"
+#include "modes/weapon_mount.h"
 #include "platform/engine/engine.h"
 
 namespace hf::app {
@@ -78,9 +80,7 @@ bool parse_four(const std::string& s, int lo, int hi, std::array<int, 4>& out) {
   return true;
 }
 
-// ---- the hand-off of a match: mode, map, weapons and a series of matches -----------------
-
-constexpr int kMaxWeaponNumber = 48;
+// ---- the hand-off of a match: mode, map and a series of matches ---------------------------
 
 struct Series {
   int matches = 0;  // 0: a single match, no automatic replay
@@ -140,12 +140,11 @@ bool parse_int(const std::string& s, int& out) {
 void register_handoff_flags() {
   register_game_flag({"mode", "M", "fighter slots 1-4 (default: the number of present slots)"});
   register_game_flag({"map", "N", "map 0-41 (21 draws one from the random pool)"});
-  register_game_flag({"weapons", "W1,W2,W3,W4", "weapon numbers of slots 1-4, 1-48 (0 random)"});
   register_game_flag({"matches", "N", "play N matches in a row through the replay button"});
 }
 
 bool is_handoff_flag(const std::string& name) {
-  return name == "mode" || name == "map" || name == "weapons" || name == "matches";
+  return name == "mode" || name == "map" || name == "matches";
 }
 
 // Writes the hand-off flags to the game state, as the menu's hand-over does.
@@ -160,11 +159,6 @@ std::string apply_handoff_flags(const Options& opt, GameManager& gm, bool& any) 
       int m = 0;
       if (!parse_int(value, m) || m < 0 || m > 41) return "--map needs a map number from 0 to 41 (21 random)";
       gm.map = m;
-      any = true;
-    } else if (name == "weapons") {
-      std::array<int, 4> w{};
-      if (!parse_four(value, 0, kMaxWeaponNumber, w)) return "--weapons needs four weapon numbers from 0 to 48, like 3,0,0,0";
-      for (int k = 0; k < 4; ++k) gm.weapon(k) = w[static_cast<size_t>(k)];
       any = true;
     } else if (name == "matches") {
       int n = 0;
@@ -195,7 +189,8 @@ void add_match_result(nlohmann::json& out) {
   for (auto& slot : out["slots"]) {
     const int k = slot["slot"].get<int>() - 1;
     const int pick = handout ? handout->choice(k) : -1;
-    slot["weapon"] = pick >= 0 ? json(pick + 1) : json(nullptr);
+    // The weapon the slot fights with: null when it got no kit.
+    slot["weapon"] = weapon_mount::has_kit(pick) ? json(pick + 1) : json(nullptr);
   }
 }
 
@@ -206,12 +201,21 @@ void register_match_flags() {
   register_game_flag({"teams", "A,B,C,D", "slot teams, 0-3"});
   register_game_flag({"health-bars", "on|off", "health bars (off: only a knock-out blow kills)"});
   register_game_flag({"rules", "g,d,s,w", "rules as 0/1: gravity, lethal-zone damage, shield, wall bullets"});
+  register_game_flag({"weapons", "W1,W2,W3,W4", "weapon number per slot: 0 random, 1-48 (see --list-weapons)"});
+  register_game_flag({"list-weapons", "", "print the weapon numbers that have a kit, one 'N name' a line, and exit"});
   register_handoff_flags();
+}
+
+std::string info_request(const Options& opt) {
+  for (auto& [name, value] : opt.game_flags)
+    if (name == "list-weapons") return assets::weapon_list_text();
+  return "";
 }
 
 bool wants_match(const Options& opt) {
   for (auto& [name, value] : opt.game_flags)
-    if (name == "types" || name == "teams" || name == "health-bars" || name == "rules" || is_handoff_flag(name))
+    if (name == "types" || name == "teams" || name == "health-bars" || name == "rules" || name == "weapons" ||
+        is_handoff_flag(name))
       return true;
   return false;
 }
@@ -242,6 +246,12 @@ std::string configure_match(const Options& opt) {
       gm->Damage = r[1];
       gm->EnergyShield = r[2];
       gm->bulletColWall = r[3];
+      any = true;
+    } else if (name == "weapons") {
+      std::array<int, 4> w{};
+      if (!parse_four(value, 0, assets::kWeaponCount, w))
+        return "--weapons needs four weapon numbers from 0 (random) to 48, like 2,6,0,0";
+      for (int slot = 0; slot < 4; ++slot) gm->weapon(slot) = w[slot];
       any = true;
     }
   }

@@ -4,7 +4,7 @@
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "fighter/char_hp.h"
-#include "fighter/destroy_in_time.h"
+#include "arena/destroy_in_time.h"
 #include "fighter/energy_shield.h"
 #include "fighter/jump_shield.h"
 #include "fighter/match_list.h"

@@ -4,7 +4,7 @@
 #include "core/layers.h"
 #include "core/strings.h"
 #include "fighter/char_hp.h"
-#include "fighter/destroy_in_time.h"
+#include "arena/destroy_in_time.h"
 #include "fighter/energy_shield.h"
 #include "fighter/player_direction.h"
 #include "platform/audio/audio_source.h"

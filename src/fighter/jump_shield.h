@@ -8,7 +8,7 @@
 
 #include "core/game_manager.h"
 #include "fighter/ability_charge.h"
-#include "fighter/destroy_in_time.h"
+#include "arena/destroy_in_time.h"
 #include "fighter/energy_shield.h"
 #include "fighter/player_direction.h"
 #include "platform/audio/audio_source.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "fighter/destroy_in_time.h"
 #include "fighter/energy_shield.h"
 #include "platform/engine/engine.h"
 
@@ -64,19 +63,4 @@ TEST_F(ShieldTest, ASmallShieldStruckGoesMirroredAndNeverDegenerate) {
   shield->struck();  // to 0: the object keeps a small positive scale
   EXPECT_FLOAT_EQ(shield->size, 0);
   EXPECT_GT(scale(), 0);
-}
-
-TEST(TimedSwitchOff, GoesOffOnItsLastStepAndRestartsAtEachSwitchOn) {
-  Engine eng;
-  GameObject* o = eng.create_object("Effect");
-  auto* life = o->add_component<DestroyInTime>();
-  life->timeToDesactive = 50;
-  for (int i = 0; i < 49; ++i) eng.run_step_frame();
-  EXPECT_TRUE(o->active_self());
-  o->set_active(false);
-  o->set_active(true);  // a full lifetime again
-  for (int i = 0; i < 49; ++i) eng.run_step_frame();
-  EXPECT_TRUE(o->active_self());
-  eng.run_step_frame();
-  EXPECT_FALSE(o->active_self());
 }

@@ -67,6 +67,8 @@ std::array<Vec2, 4> spawn_points(Layout layout) {
     case Layout::Slopes: return {Vec2{-9, 1.1f}, Vec2{9, 1.1f}, Vec2{-4, 0}, Vec2{4, 0}};
     case Layout::HighStage: return {Vec2{-10, 0}, Vec2{10, 0}, Vec2{-3, 3}, Vec2{3, 3}};
     case Layout::PitPlatforms: return {Vec2{-10, 0}, Vec2{10, 0}, Vec2{-6, 0}, Vec2{6, 0}};
+    // The flat arena puts the duel close, with the other two slots outside it.
+    case Layout::Flat: return {Vec2{-2, 0}, Vec2{2, 0}, Vec2{-6, 0}, Vec2{6, 0}};
     default: return {Vec2{-9, 0}, Vec2{9, 0}, Vec2{-4, 0}, Vec2{4, 0}};
   }
 }

@@ -1,11 +1,12 @@
-#include "fighter/destroy_in_time.h"
-
-#include "platform/engine/object.h"
+#include "arena/destroy_in_time.h"
 
 namespace hf {
 
+void DestroyInTime::on_enable() { time = 0; }
+
 void DestroyInTime::fixed_update() {
-  if (++time >= timeToDesactive) {
+  ++time;
+  if (time >= timeToDesactive) {
     time = 0;
     game_object()->set_active(false);
   }
