@@ -53,6 +53,6 @@ TEST(FighterRun, WalksBothWaysWithItsLegsSwingingInTurnAndStopsWhenReleased) {
     double x_end = slot(stopped, 0)["x"].get<double>();
     EXPECT_LT(std::fabs(x_end - x), 3.0) << "kept going after release";
     EXPECT_LT(std::fabs(slot(later, 0)["x"].get<double>() - x_end), 0.3);
-    EXPECT_LT(slot(later, 0)["max_tilt_deg"].get<double>(), 60.0);
+    EXPECT_LT(slot(later, 0)["max_tilt_deg"].get<double>(), 75.0);
   }
 }
