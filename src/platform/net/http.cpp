@@ -48,9 +48,11 @@ class Workers {
     auto done = std::make_shared<std::atomic<bool>>(false);
     threads_.push_back({std::thread([this, work = std::move(work), done] {
                           work();
-                          done->store(true);
+                          // Marked done only under the lock: a reaper joining it while holding
+                          // the lock must never wait on a thread that still needs the lock.
                           std::lock_guard l(mutex_);
                           --running_;
+                          done->store(true);
                           idle_.notify_all();
                         }),
                         done});
