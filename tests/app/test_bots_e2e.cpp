@@ -1,0 +1,121 @@
+// Headless bot matches played by the game binary to their end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/run_binary.h"
+#include "assets/maps/map_table.h"
+
+using hf::testing::RunResult;
+using hf::testing::run_game;
+
+namespace {
+
+constexpr int kSeeds = 20;
+constexpr double kMatchLimit = 180;  // seconds of game time
+
+struct Match {
+  int map = 0;
+  int seed = 0;
+  std::string types, teams;
+  RunResult result;
+  int winner() const {
+    const auto& w = result.json["winner_team"];
+    return w.is_number_integer() ? w.get<int>() : -1;
+  }
+  double seconds() const {
+    const auto& s = result.json["match_seconds"];
+    return s.is_number() ? s.get<double>() : -1;
+  }
+  std::string what() const {
+    return "--map " + std::to_string(map) + " --seed " + std::to_string(seed) + " --types " + types + " --teams " +
+           teams;
+  }
+};
+
+// One map of each authored arena layout.
+std::vector<int> arena_maps() {
+  std::vector<int> maps;
+  std::vector<bool> seen(hf::assets::maps::kLayoutCount, false);
+  for (int n = 0; n < hf::assets::maps::kMapCount; ++n) {
+    const auto* m = hf::assets::maps::built_in_map(n);
+    if (!m) continue;
+    const int layout = static_cast<int>(m->layout);
+    if (layout >= 0 && layout < hf::assets::maps::kLayoutCount && !seen[layout]) {
+      seen[layout] = true;
+      maps.push_back(n);
+    }
+  }
+  return maps;
+}
+
+// Plays every match, a few at a time in parallel; each stops soon after its end, or at the limit.
+void play(std::vector<Match>& matches) {
+  const size_t parallel = std::max(2u, std::min(8u, std::thread::hardware_concurrency()));
+  for (size_t first = 0; first < matches.size(); first += parallel) {
+    std::vector<std::future<void>> running;
+    for (size_t i = first; i < std::min(matches.size(), first + parallel); ++i)
+      running.push_back(std::async(std::launch::async, [&m = matches[i]] {
+        m.result = run_game("--map " + std::to_string(m.map) + " --seed " + std::to_string(m.seed) + " --types " +
+                            m.types + " --teams " + m.teams + " --weapons 0,0,0,0 --matches 1 --seconds " +
+                            std::to_string(static_cast<int>(kMatchLimit) + 5) + " --json");
+      }));
+    for (auto& f : running) f.get();
+  }
+}
+
+std::vector<Match> sweep(const std::string& types, const std::string& teams, int seeds) {
+  std::vector<Match> out;
+  const std::vector<int> maps = arena_maps();
+  for (int s = 1; s <= seeds; ++s)
+    for (int map : maps) out.push_back(Match{map, s, types, teams, {}});
+  play(out);
+  return out;
+}
+
+}  // namespace
+
+TEST(BotMatches, TheSixArenasHaveAMapEach) { EXPECT_EQ(arena_maps().size(), 6u); }
+
+// Level 2 (slot type 3) against level 0 (slot type 1), 20 seeds on each arena.
+TEST(BotMatches, EveryDuelEndsWithAWinnerAndTheHigherLevelWinsMost) {
+  std::vector<Match> matches = sweep("3,1,-1,-1", "0,1,0,0", kSeeds);
+  int strong_wins = 0;
+  for (const Match& m : matches) {
+    ASSERT_EQ(m.result.exit_code, 0) << m.what() << "\n" << m.result.out;
+    EXPECT_TRUE(m.winner() == 0 || m.winner() == 1) << m.what();
+    EXPECT_GE(m.seconds(), 0) << m.what();
+    EXPECT_LE(m.seconds(), kMatchLimit) << m.what();
+    strong_wins += m.winner() == 0;
+  }
+  const double share = strong_wins / static_cast<double>(matches.size());
+  RecordProperty("level2_wins", strong_wins);
+  EXPECT_GT(share, 0.6) << strong_wins << " of " << matches.size();
+}
+
+// A bot against a fighter nobody moves: the bot only loses by walking off or into lava itself.
+TEST(BotMatches, BotsRarelyKillThemselves) {
+  int self_deaths = 0, matches_played = 0;
+  for (const char* types : {"1,0,-1,-1", "3,0,-1,-1"}) {
+    std::vector<Match> matches = sweep(types, "0,1,0,0", kSeeds / 4);
+    for (const Match& m : matches) {
+      ASSERT_EQ(m.result.exit_code, 0) << m.what() << "\n" << m.result.out;
+      ++matches_played;
+      self_deaths += m.winner() == 1;
+    }
+  }
+  EXPECT_LE(self_deaths, matches_played / 10) << self_deaths << " of " << matches_played;
+}
+
+TEST(BotMatches, FourBotsInTwoTeamsPlayToATeamWin) {
+  std::vector<Match> matches = sweep("3,2,3,2", "0,0,1,1", 2);
+  for (const Match& m : matches) {
+    ASSERT_EQ(m.result.exit_code, 0) << m.what() << "\n" << m.result.out;
+    EXPECT_TRUE(m.winner() == 0 || m.winner() == 1) << m.what();
+    EXPECT_LE(m.seconds(), kMatchLimit) << m.what();
+  }
+}
