@@ -31,9 +31,11 @@ struct Match {
     const auto& s = result.json["match_seconds"];
     return s.is_number() ? s.get<double>() : -1;
   }
+  // Every fighter of a match carries the same kit, the axe or the bomb by turns.
+  std::string weapons() const { return seed % 2 ? "2,2,2,2" : "6,6,6,6"; }
   std::string what() const {
     return "--map " + std::to_string(map) + " --seed " + std::to_string(seed) + " --types " + types + " --teams " +
-           teams;
+           teams + " --weapons " + weapons();
   }
 };
 
@@ -61,7 +63,7 @@ void play(std::vector<Match>& matches) {
     for (size_t i = first; i < std::min(matches.size(), first + parallel); ++i)
       running.push_back(std::async(std::launch::async, [&m = matches[i]] {
         m.result = run_game("--map " + std::to_string(m.map) + " --seed " + std::to_string(m.seed) + " --types " +
-                            m.types + " --teams " + m.teams + " --weapons 0,0,0,0 --matches 1 --seconds " +
+                            m.types + " --teams " + m.teams + " --weapons " + m.weapons() + " --matches 1 --seconds " +
                             std::to_string(static_cast<int>(kMatchLimit) + 5) + " --json");
       }));
     for (auto& f : running) f.get();
