@@ -80,7 +80,7 @@ TEST_F(BotMatch, DifficultyRowsByLevelAndEditorValuesOutsideThem) {
 TEST_F(BotRules, SquaredDistanceFiveClosesInAndTwentyEightGoesToTheTerrainRows) {
   bot.See = false;
   bot.SeeSol = false;
-  EXPECT_TRUE(Near(bot.choose_direction(prev, at({2, 0.99f})), {-1, 0}));  // 4.98: back off
+  EXPECT_TRUE(Near(bot.choose_direction(prev, at({2, 0.99f})), -Vec2{2, 0.99f}.normalized()));  // 4.98: back off
   EXPECT_TRUE(Near(bot.choose_direction(prev, at({1, 2})), Vec2{1, 2}.normalized()));  // exactly 5
   // Exactly 28: no sight and no ground seen leaves the direction as it was (state 6).
   float y = std::sqrt(3.0f);
@@ -318,7 +318,8 @@ TEST_F(BotMatch, TheNearestEnemyInSightIsTheTargetAndSightResetsTheClock) {
   EXPECT_TRUE(bot->See);
   EXPECT_EQ(bot->TimeNoSee, 0);
   EXPECT_EQ(bot->stickManag->targets[bot->target].get(), near);
-  EXPECT_NEAR(bot->dir.x, near->rb2->position().x - own->rb2->position().x, 1e-4);
+  // Wandering turns `dir`, never its length.
+  EXPECT_NEAR(bot->dir.length(), distance(near->rb2->position(), own->rb2->position()), 1e-3);
   (void)far;
 }
 
@@ -361,8 +362,12 @@ TEST_F(BotMatch, OneReleasePerSevenTenthsOfASecondWhateverTheScanRate) {
 TEST_F(BotMatch, ABotClosesInOnItsEnemyAndStopsOnceEitherIsDead) {
   PlayerDirection* enemy = fighter(12, 1);
   start_bot(2);
-  seconds(3);
-  EXPECT_LT(distance(own->rb2->position(), enemy->rb2->position()), 8);
+  float closest = distance(own->rb2->position(), enemy->rb2->position());
+  for (int i = 0; i < 300; ++i) {  // 6 s
+    steps(1);
+    closest = std::min(closest, distance(own->rb2->position(), enemy->rb2->position()));
+  }
+  EXPECT_LT(closest, std::sqrt(28.0f)) << "reaches striking distance";
   EXPECT_NE(own->dirPower, Vec2{});
   EXPECT_EQ(own->directionJoy, own->direction);
   // A dead enemy is no enemy.

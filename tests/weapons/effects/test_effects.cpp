@@ -186,7 +186,8 @@ TEST_F(Effects, ALethalZoneFlingsAwayFromItsCentreOrAlongItsSetPush) {
     CharHP* other = floating_target({-3, 6});
     eg->on_collision_enter(touch(other->corps->game_object()));
     EXPECT_EQ(eg->perso.get(), hp);
-    steps(1);
+    // Read back before a physics step: Box2D caps a body's speed at 2 m per step (100 m/s).
+    eg->fixed_update();
     EXPECT_NEAR(hp->corps->velocity().x, c.want.x, 0.05f);
     EXPECT_NEAR(hp->corps->velocity().y, c.want.y, 0.05f);
     EXPECT_FLOAT_EQ(other->Hp, 1);
@@ -202,7 +203,7 @@ TEST_F(Effects, ALethalZoneFlingsAwayFromItsCentreOrAlongItsSetPush) {
   steps(1);
   eg->on_collision_enter(touch(hp->corps->game_object(), {1, 3}, {0, -1}));
   EXPECT_EQ(eg->dirKnockBack, (Vec2{0, 1}));
-  steps(1);
+  eg->fixed_update();
   EXPECT_NEAR(hp->corps->velocity().y, 200, 0.05f);
   // Only fighter bodies set it off, and never while stopped.
   eg->Stop = true;
