@@ -1,4 +1,5 @@
-// Headless bot matches played by the game binary to their end.
+// Headless bot matches played by the game binary to their end, with health bars on (without
+// them only a knock-out blow or a lethal zone ends a fighter).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,13 +24,14 @@ struct Match {
   int seed = 0;
   std::string types, teams;
   RunResult result;
+  // -1 and -1 s for a match that found no winner before the limit (the run then prints none).
   int winner() const {
-    const auto& w = result.json["winner_team"];
-    return w.is_number_integer() ? w.get<int>() : -1;
+    if (!result.json.is_object() || !result.json["winner_team"].is_number_integer()) return -1;
+    return result.json["winner_team"].get<int>();
   }
   double seconds() const {
-    const auto& s = result.json["match_seconds"];
-    return s.is_number() ? s.get<double>() : -1;
+    if (!result.json.is_object() || !result.json["match_seconds"].is_number()) return -1;
+    return result.json["match_seconds"].get<double>();
   }
   // Every fighter of a match carries the same kit, the axe or the bomb by turns.
   std::string weapons() const { return seed % 2 ? "2,2,2,2" : "6,6,6,6"; }
@@ -63,7 +65,7 @@ void play(std::vector<Match>& matches) {
     for (size_t i = first; i < std::min(matches.size(), first + parallel); ++i)
       running.push_back(std::async(std::launch::async, [&m = matches[i]] {
         m.result = run_game("--map " + std::to_string(m.map) + " --seed " + std::to_string(m.seed) + " --types " +
-                            m.types + " --teams " + m.teams + " --weapons " + m.weapons() + " --matches 1 --seconds " +
+                            m.types + " --teams " + m.teams + " --weapons " + m.weapons() + " --health-bars on --matches 1 --seconds " +
                             std::to_string(static_cast<int>(kMatchLimit) + 5) + " --json");
       }));
     for (auto& f : running) f.get();

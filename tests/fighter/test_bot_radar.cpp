@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/weapon_table.h"
 #include "fighter/bot_direction.h"
 #include "fighter/bot_radar.h"
 #include "fighter/human_input.h"
@@ -66,6 +67,16 @@ TEST(BotWeaponClassTable, EveryWeaponNumberHasItsClass) {
   EXPECT_EQ(counts[1], 7);
   EXPECT_EQ(counts[2], 8);
   EXPECT_EQ(counts[3], 7);
+}
+
+// The weapon-number table the menu and the hand-out use says the same of every weapon.
+TEST(BotWeaponClassTable, AgreesWithTheWeaponNumberTable) {
+  for (int w = 1; w <= 40; ++w) {
+    const assets::WeaponEntry* e = assets::weapon_entry(w);
+    ASSERT_NE(e, nullptr) << w;
+    const BotWeaponClass c = bot_weapon_class(w);
+    EXPECT_EQ(c, (BotWeaponClass{e->range, e->close, e->escape})) << w << " " << e->name;
+  }
 }
 
 TEST(BotActionWeights, ByLevelNearnessAndTheShieldRule) {
