@@ -1,14 +1,22 @@
 #include "app/app.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 #include "app/match_setup.h"
+#include "app/platform_setup.h"
 #include "app/version.h"
 #include "assets/scenes.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/audio/audio_device.h"
+#include "platform/input/event_pump.h"
+#include "platform/input/input.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
 
 namespace hf::app {
 
@@ -25,10 +33,76 @@ log::Level level_from(const std::string& s) {
   if (s == "quiet") return log::Level::Quiet;
   return log::Level::Info;
 }
+
+// Pictures written by --screenshot, in pixels.
+constexpr int kShotWidth = 1280, kShotHeight = 720;
+// Frame pacing when the driver has no vsync: about 60 frames per second.
+constexpr double kFrameSeconds = 1.0 / 60;
+
+bool finished() { return hooks().finished && hooks().finished(); }
+
+void run_headless(Engine& eng, int64_t max_steps) {
+  int64_t frames = 0;
+  while (max_steps < 0 || frames < max_steps) {
+    Input::begin_frame(eng.time().time);
+    eng.run_step_frame();
+    ++frames;
+    if (finished()) break;
+    if (max_steps < 0 && frames >= 3000) break;  // a headless run without a limit stops after 60 s
+  }
+}
+
+// The window loop: events into Input, the real frame time into the engine, then the frame.
+// Returns false when no window could be opened.
+bool run_windowed(Engine& eng, const Options& opt, int64_t max_steps) {
+  std::string err;
+  WindowOptions wo;
+  wo.fullscreen = opt.fullscreen;
+  auto window = Window::open(wo, &err);
+  if (!window) {
+    log::error(err);
+    return false;
+  }
+  if (!AudioDevice::open(&err)) log::warn(err);
+  EventPump pump(*window);
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (true) {
+    EventPump::Result r = pump.poll();
+    if (r.quit) break;
+    if (r.pause_changed) eng.send_application_pause(r.paused);
+    auto now = Clock::now();
+    float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    Input::begin_frame(eng.time().time);
+    eng.run_frame(dt);
+    window->present();
+    if (max_steps >= 0 && static_cast<int64_t>(eng.time().step_count) >= max_steps) break;
+    if (finished()) break;
+    auto spent = Clock::now() - now;
+    auto budget = std::chrono::duration<double>(kFrameSeconds);
+    if (spent < budget) std::this_thread::sleep_for(budget - spent);
+  }
+  AudioDevice::close();
+  return true;
+}
+
+// Draws the current frame offscreen and writes it as a PNG.
+bool write_screenshot(const std::string& path) {
+  std::string err;
+  auto r = Renderer::offscreen(kShotWidth, kShotHeight, &err);
+  if (r) {
+    r->render_frame();
+    if (r->save_png(path, &err)) return true;
+  }
+  std::fprintf(stderr, "hingefight: %s\n", err.c_str());
+  return false;
+}
 }  // namespace
 
 int run(const std::vector<std::string>& args) {
   assets::register_game_flags();
+  register_platform_flags();
   register_match_flags();
   ParseResult parsed = parse_options(args);
   if (!parsed.error.empty()) {
@@ -46,7 +120,21 @@ int run(const std::vector<std::string>& args) {
   const Options& opt = parsed.options;
   if (!opt.log_level.empty()) log::set_level(level_from(opt.log_level));
 
+  Input::reset();
+  if (!opt.input_script.empty()) {
+    InputScriptResult script = load_input_script(opt.input_script);
+    if (!script.ok()) {
+      std::fprintf(stderr, "hingefight: %s: %s\n", opt.input_script.c_str(), script.error.c_str());
+      return 2;
+    }
+    Input::set_script(std::move(script.events));
+  }
+
   Engine eng;
+  if (std::string err = install_platform_services(opt); !err.empty()) {
+    std::fprintf(stderr, "hingefight: %s\n", err.c_str());
+    return 2;
+  }
   eng.random().set_seed(opt.seed);
   assets::register_scenes(eng);
   if (std::string err = configure_match(opt); !err.empty()) {
@@ -64,19 +152,17 @@ int run(const std::vector<std::string>& args) {
   int64_t max_steps = -1;
   if (opt.steps) max_steps = *opt.steps;
   if (opt.seconds) max_steps = static_cast<int64_t>(std::ceil(*opt.seconds / eng.time().fixed_delta_time - 1e-9));
-  if (!opt.headless) log::warn("no window layer yet; running headless");
 
   // Until the menu exists, a run starts in the match unless a scene is asked for.
   eng.load_scene_now(opt.scene_given ? opt.scene : 1);
-  int64_t frames = 0;
-  while (max_steps < 0 || frames < max_steps) {
-    eng.run_step_frame();
-    ++frames;
-    if (hooks().finished && hooks().finished()) break;
-    if (max_steps < 0 && frames >= 3000) break;  // a headless run without a limit stops after 60 s
+  if (opt.headless || !run_windowed(eng, opt, max_steps)) {
+    if (!opt.headless) log::warn("running headless");
+    run_headless(eng, max_steps);
   }
+  int code = 0;
+  if (!opt.screenshot.empty() && !write_screenshot(opt.screenshot)) code = 1;
   if (opt.json) std::cout << (hooks().json_result ? hooks().json_result() : match_json()) << std::endl;
-  return 0;
+  return code;
 }
 
 }  // namespace hf::app

@@ -9,7 +9,7 @@
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
-#include "platform/render/render.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace hf::assets {
 
@@ -124,7 +124,7 @@ PlayerDirection* build_fighter(Vec2 feet, const std::string& colours, GameObject
     } else {
       auto* c = o->add_component<CapsuleCollider2D>();
       c->set_size(p.size);
-      c->set_friction(p.part == Part::FootL || p.part == Part::FootR ? 0.9f : 0.4f);
+      c->set_friction(p.part == Part::FootL || p.part == Part::FootR ? kFootFriction : 0.4f);
       sr->shape = SpriteShape::Capsule;
       sr->size = p.size;
     }

@@ -17,9 +17,10 @@ namespace hf::assets {
 
 // Tuning values of the fighter (metres, kilograms, degrees; speeds per second).
 namespace fighter_tuning {
-inline constexpr float kWalkSpeed = 4.5f;       // PlayerDirection.speed
-inline constexpr float kPuissanceJump = -3.5f;  // Pied.puissanceJump: the lift is this + 5.5 m/s
-inline constexpr float kLegSwingSpeed = 420;     // Jambe.revSpeed
+inline constexpr float kWalkSpeed = 5.5f;       // PlayerDirection.speed
+inline constexpr float kPuissanceJump = -2.0f;  // Pied.puissanceJump: the lift is this + 5.5 m/s
+inline constexpr float kLegSwingSpeed = 600;     // Jambe.revSpeed
+inline constexpr float kFootFriction = 0.6f;
 inline constexpr float kHeight = 2.34f;          // feet to the top of the head
 inline constexpr float kHp = 1;
 }  // namespace fighter_tuning

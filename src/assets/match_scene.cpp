@@ -8,11 +8,12 @@
 #include "fighter/human_input.h"
 #include "fighter/player_direction.h"
 #include "modes/stickman_manag.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
-#include "platform/input/input.h"
+#include "platform/input/floating_joystick.h"
 #include "platform/physics/physics.h"
-#include "platform/render/render.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace hf::assets {
 

@@ -2,6 +2,7 @@
 
 #include "assets/fighter_template.h"
 #include "assets/match_scene.h"
+#include "assets/showcase.h"
 #include "core/strings.h"
 #include "platform/engine/engine.h"
 
@@ -9,7 +10,8 @@ namespace hf::assets {
 
 void register_scenes(Engine& eng) {
   register_fighter_template();
-  eng.register_scene(0, strings::kSceneMenu, [] { engine().create_object("Main Camera"); });
+  // Until the menu exists, scene 0 shows what the renderer can draw.
+  eng.register_scene(0, strings::kSceneMenu, [] { build_showcase(); });
   eng.register_scene(1, strings::kSceneMatch, [] { build_match_scene(); });
   eng.register_scene(2, strings::kSceneEditor, [] { engine().create_object("Main Camera"); });
 }

@@ -7,7 +7,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/physics/physics.h"
-#include "platform/render/render.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace hf {
 

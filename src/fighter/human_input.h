@@ -4,8 +4,8 @@
 #include <array>
 
 #include "platform/engine/component.h"
-#include "platform/input/input.h"
-#include "platform/ui/ui.h"
+#include "platform/input/floating_joystick.h"
+#include "platform/ui/graphics.h"
 
 namespace hf {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/component.h"
 #include "platform/physics/physics.h"
 

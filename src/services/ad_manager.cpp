@@ -8,7 +8,7 @@
 #include "core/game_manager.h"
 #include "core/strings.h"
 #include "platform/ads/ads.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/store/prefs.h"
@@ -56,7 +56,7 @@ void AdManager::on_destroy() {
 
 void AdManager::InitAd() {
   if (InitMobilAd) return;
-  AdsSdk& sdk = AdsSdk::instance();
+  ads::AdsSdk& sdk = ads::AdsSdk::instance();
   Ref<AdManager> self(this);
   sdk.on_initialized.push_back([self] { if (self) self->OnSdkInitialized(); });
   // A refused consent starts the SDK without personalised adverts.
@@ -73,43 +73,43 @@ void AdManager::OnSdkInitialized() {
 }
 
 void AdManager::InitializeInterstitialAds() {
-  AdsSdk& sdk = AdsSdk::instance();
+  ads::AdsSdk& sdk = ads::AdsSdk::instance();
   if (!handlers_registered_) {
     Ref<AdManager> self(this);
     sdk.on_interstitial_loaded.push_back([self] { if (self) self->OnInterstitialLoaded(); });
-    sdk.on_interstitial_load_failed.push_back([self] { if (self) self->OnInterstitialLoadFailed(); });
+    sdk.on_interstitial_load_failed.push_back([self](int) { if (self) self->OnInterstitialLoadFailed(); });
     sdk.on_interstitial_displayed.push_back([self] { if (self) self->OnInterstitialDisplayed(); });
     sdk.on_interstitial_hidden.push_back([self] { if (self) self->OnInterstitialHidden(); });
-    sdk.on_interstitial_display_failed.push_back([self] { if (self) self->OnInterstitialDisplayFailed(); });
+    sdk.on_interstitial_display_failed.push_back([self](int) { if (self) self->OnInterstitialDisplayFailed(); });
   }
   LoadInterstitial();
 }
 
 void AdManager::InitializeRewardedAds() {
-  AdsSdk& sdk = AdsSdk::instance();
+  ads::AdsSdk& sdk = ads::AdsSdk::instance();
   if (!handlers_registered_) {
     Ref<AdManager> self(this);
     sdk.on_rewarded_loaded.push_back([self] { if (self) self->OnRewardedLoaded(); });
-    sdk.on_rewarded_load_failed.push_back([self] { if (self) self->OnRewardedLoadFailed(); });
+    sdk.on_rewarded_load_failed.push_back([self](int) { if (self) self->OnRewardedLoadFailed(); });
     sdk.on_rewarded_hidden.push_back([self] { if (self) self->OnRewardedHidden(); });
-    sdk.on_rewarded_display_failed.push_back([self] { if (self) self->OnRewardedDisplayFailed(); });
-    sdk.on_rewarded_reward_received.push_back([self] { if (self) self->OnRewardReceived(); });
+    sdk.on_rewarded_display_failed.push_back([self](int) { if (self) self->OnRewardedDisplayFailed(); });
+    sdk.on_rewarded_reward_received.push_back([self](const ads::Reward&) { if (self) self->OnRewardReceived(); });
     handlers_registered_ = true;
   }
   LoadRewardedAd();
 }
 
-void AdManager::LoadInterstitial() { AdsSdk::instance().load_interstitial(); }
-void AdManager::LoadRewardedAd() { AdsSdk::instance().load_rewarded(); }
+void AdManager::LoadInterstitial() { ads::AdsSdk::instance().load_interstitial(); }
+void AdManager::LoadRewardedAd() { ads::AdsSdk::instance().load_rewarded(); }
 
 void AdManager::ShowVideo() {
-  AdsSdk& sdk = AdsSdk::instance();
+  ads::AdsSdk& sdk = ads::AdsSdk::instance();
   if (sdk.is_interstitial_ready()) sdk.show_interstitial();
 }
 
 void AdManager::ShowRewardVideo(int amount) {
   coins = amount;
-  AdsSdk& sdk = AdsSdk::instance();
+  ads::AdsSdk& sdk = ads::AdsSdk::instance();
   if (sdk.is_rewarded_ready()) sdk.show_rewarded();
 }
 

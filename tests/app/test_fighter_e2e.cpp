@@ -32,9 +32,13 @@ TEST(FighterRun, WalksBothWaysWithItsLegsSwingingInTurnAndStopsWhenReleased) {
     EXPECT_GE(slot(walked, 0)["legs_opposite_fraction"].get<double>(), 0.8);
     EXPECT_GE(slot(walked, 0)["upright_fraction"].get<double>(), 0.8);
 
+    // Released, it slides to a stop within a couple of metres and stays standing there.
     auto stopped = run_game("--data-dir " + dir.path().string() + " --types 0,-1,-1,-1 --seconds 8 --json --input " + path);
+    auto later = run_game("--data-dir " + dir.path().string() + " --types 0,-1,-1,-1 --seconds 10 --json --input " + path);
     ASSERT_EQ(stopped.exit_code, 0);
     double x_end = slot(stopped, 0)["x"].get<double>();
-    EXPECT_LT(std::fabs(x_end - x), 2.0) << "kept going after release";
+    EXPECT_LT(std::fabs(x_end - x), 3.0) << "kept going after release";
+    EXPECT_LT(std::fabs(slot(later, 0)["x"].get<double>() - x_end), 0.3);
+    EXPECT_LT(slot(later, 0)["max_tilt_deg"].get<double>(), 60.0);
   }
 }

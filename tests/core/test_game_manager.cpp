@@ -20,6 +20,7 @@ struct GameStateTest : ::testing::Test {
   std::unique_ptr<Engine> eng;
   int sdk_starts = 0;
   void SetUp() override {
+    sdk_starts = 0;
     files::set_data_dir(dir.path());
     Prefs::reload();
     SaveStore::reload();

@@ -21,17 +21,13 @@ TEST_F(HubTest, ArmStunOfTwoSuspendsWalkingForTwoSteps) {
   steps(100);
   p->stunBras = 2;
   p->direction = {1, 0};
-  std::vector<float> xs;
-  for (int i = 0; i < 4; ++i) {
-    float before = p->rb->position().x;
-    steps(1);
-    xs.push_back(p->rb->position().x - before);
-  }
-  EXPECT_NEAR(p->stunBras, 2 / std::pow(1.4f, 4.0f), 1e-4);
+  float start = p->rb->position().x;
+  steps(2);
   // 2 / 1.4 = 1.43 and then 1.02 stop the walk; 0.73 lets it go.
-  EXPECT_LT(xs[0], 0.05f);
-  EXPECT_LT(xs[1], 0.05f);
-  EXPECT_GT(xs[2], 0.05f);
+  EXPECT_NEAR(p->stunBras, 2 / std::pow(1.4f, 2.0f), 1e-4);
+  EXPECT_LT(p->rb->position().x - start, 0.02f);
+  steps(25);
+  EXPECT_GT(p->rb->position().x - start, 1.0f);
 }
 
 TEST_F(HubTest, GravityRulePullsHarderEveryAirborneStep) {
@@ -144,4 +140,35 @@ TEST_F(HubTest, BounceGroundLiftsShortAndStrong) {
   f.on_collision_enter(hit);
   EXPECT_FLOAT_EQ(f.jump.y, assets::fighter_tuning::kPuissanceJump + 5.5f);
   EXPECT_EQ(f.TimeControll, 0);
+}
+
+#include "fighter/joystick_controller.h"
+
+TEST(JoystickControllerTest, DragOfTwiceTheRadiusRestsOnTheRimAndReleaseClearsTheTouch) {
+  Engine eng;
+  GameObject* o = eng.create_object("stick");
+  auto* j = o->add_component<JoystickController>();
+  GameObject* base = eng.create_object("base", o);
+  GameObject* knob = eng.create_object("knob", base);
+  j->joystick = base;
+  j->joystickPoint = knob;
+  j->maxPointDistance = 100;
+  j->inputSensitivity = {{0, 0}, {1, 0.8f}};
+  eng.run_step_frame();
+  EXPECT_FALSE(base->active_self());
+  j->OnPress({500, 500});
+  EXPECT_TRUE(j->IsTouching());
+  EXPECT_TRUE(base->active_self());
+  j->OnDrag({700, 500});
+  EXPECT_NEAR(j->GetInputDirection().x, 0.8f, 1e-5);  // length 1 times the curve at 1
+  EXPECT_NEAR(knob->transform().local_position().x, 100, 1e-4);
+  j->OnRelease();
+  j->OnDragEnd();
+  EXPECT_FALSE(j->IsTouching());
+  EXPECT_EQ(j->GetInputDirection().x, 0);
+  // A press and release without a drag leaves the vector as it was.
+  j->OnPress({10, 10});
+  j->OnRelease();
+  EXPECT_EQ(j->GetInputDirection().x, 0);
+  EXPECT_FALSE(base->active_self());
 }

@@ -12,6 +12,7 @@
 #include "core/layers.h"
 #include "core/strings.h"
 #include "fighter/char_hp.h"
+#include "fighter/human_input.h"
 #include "fighter/player_direction.h"
 #include "modes/stickman_manag.h"
 #include "platform/engine/engine.h"
@@ -54,6 +55,8 @@ class MatchFixture : public ::testing::Test {
   PlayerDirection* fighter(float x, int team, int type = 1, float y = 0) {
     PlayerDirection* pd = assets::build_fighter({x, y}, strings::kDefaultColour[team & 3]);
     pd->CharData->InitPlayer(team, type);
+    // As at match set-up: only a human slot listens to the sticks.
+    if (type != 0) pd->get_component<humCont>()->set_enabled(false);
     return pd;
   }
   void steps(int n) {

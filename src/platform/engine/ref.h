@@ -14,6 +14,7 @@ class EngineObject;
 struct LifeToken {
   bool alive = true;
   int refs = 1;  // the owning object holds one
+  EngineObject* owner = nullptr;
 };
 
 namespace detail {
@@ -41,9 +42,9 @@ void clone_forget(void* ref);
 // Base of everything the engine owns (objects and components).
 class EngineObject {
  public:
-  EngineObject() : token_(new LifeToken) {}
+  EngineObject() : token_(new LifeToken{true, 1, this}) {}
   // A copy is a new object with its own life.
-  EngineObject(const EngineObject&) : token_(new LifeToken) {}
+  EngineObject(const EngineObject&) : token_(new LifeToken{true, 1, this}) {}
   EngineObject& operator=(const EngineObject&) { return *this; }
   virtual ~EngineObject() {
     token_->alive = false;
@@ -102,10 +103,17 @@ class Ref {
     ptr_ = p;
     token_ = t;
   }
+  // Works on incomplete types: the copy has the same dynamic type as its source, so T lies at
+  // the same offset inside both.
   static void remap(void* self, const detail::CloneContext& ctx) {
     auto* r = static_cast<Ref*>(self);
-    auto it = ctx.map.find(static_cast<const EngineObject*>(r->ptr_));
-    if (it != ctx.map.end()) *r = static_cast<T*>(it->second);
+    if (!r->token_ || !r->token_->alive) return;
+    const EngineObject* old_base = r->token_->owner;
+    auto it = ctx.map.find(old_base);
+    if (it == ctx.map.end()) return;
+    std::ptrdiff_t offset = reinterpret_cast<const char*>(r->ptr_) - reinterpret_cast<const char*>(old_base);
+    T* moved = reinterpret_cast<T*>(reinterpret_cast<char*>(it->second) + offset);
+    r->reset_to(moved, it->second->life_token());
   }
 
   T* ptr_ = nullptr;

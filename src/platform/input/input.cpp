@@ -1,0 +1,199 @@
+#include "platform/input/input.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace hf {
+
+namespace {
+struct TouchRecord {
+  Touch t;
+  bool began_this_frame = false;
+};
+
+struct QueuedTouch {
+  enum Kind { Down, Move, Up, Cancel } kind;
+  int id;
+  Vec2 pos;
+};
+
+constexpr int kKeys = static_cast<int>(Key::Count);
+
+struct State {
+  std::vector<TouchRecord> touches;
+  std::vector<QueuedTouch> queue;
+  std::array<bool, kKeys> held{}, down{};
+  std::vector<std::pair<Key, bool>> key_queue;
+  std::array<Vec2, 2> pads{};
+  std::string typed, typed_queue;
+  std::vector<ScriptEvent> script;
+  size_t script_next = 0;
+  std::array<StickState, 2> scripted{};
+  bool text_input = false;
+  std::function<bool(Vec2)> ui_hit;
+  std::map<int, const void*> claims;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+TouchRecord* find(int id) {
+  for (auto& r : state().touches)
+    if (r.t.finger_id == id) return &r;
+  return nullptr;
+}
+
+StickState keyboard_stick(int index) {
+  const State& s = state();
+  auto held = [&](Key k) { return s.held[static_cast<int>(k)]; };
+  bool up = index == 0 ? held(Key::W) : held(Key::Up), down = index == 0 ? held(Key::S) : held(Key::Down);
+  bool left = index == 0 ? held(Key::A) : held(Key::Left), right = index == 0 ? held(Key::D) : held(Key::Right);
+  StickState st;
+  st.touched = up || down || left || right;
+  st.direction = Vec2{(right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f), (up ? 1.0f : 0.0f) - (down ? 1.0f : 0.0f)}.normalized();
+  return st;
+}
+}  // namespace
+
+int Input::touch_count() { return static_cast<int>(state().touches.size()); }
+
+Touch Input::touch(int i) {
+  auto& v = state().touches;
+  return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)].t : Touch{};
+}
+
+StickState Input::stick(int index) {
+  if (index < 0 || index > 1) return {};
+  State& s = state();
+  if (s.scripted[static_cast<size_t>(index)].touched) return s.scripted[static_cast<size_t>(index)];
+  StickState k = keyboard_stick(index);
+  if (k.touched) return k;
+  Vec2 p = s.pads[static_cast<size_t>(index)];
+  if (p.length() > 1) p = p.normalized();
+  return {p, p.sqr_length() > 0};
+}
+
+bool Input::key(Key k) { return k < Key::Count && state().held[static_cast<int>(k)]; }
+bool Input::key_down(Key k) { return k < Key::Count && state().down[static_cast<int>(k)]; }
+const std::string& Input::text_typed() { return state().typed; }
+
+void Input::begin_frame(double game_time) {
+  State& s = state();
+  // Touches that ended last frame are gone; the rest hold still unless an event moves them.
+  std::erase_if(s.touches, [](const TouchRecord& r) {
+    return r.t.phase == TouchPhase::Ended || r.t.phase == TouchPhase::Canceled;
+  });
+  for (auto it = s.claims.begin(); it != s.claims.end();)
+    it = find(it->first) ? std::next(it) : s.claims.erase(it);
+  for (auto& r : s.touches) {
+    r.t.phase = TouchPhase::Stationary;
+    r.t.delta = {};
+    r.began_this_frame = false;
+  }
+  // A touch that begins and ends between two frames still shows as began, then as ended.
+  std::vector<QueuedTouch> later;
+  for (const QueuedTouch& q : s.queue) {
+    TouchRecord* r = find(q.id);
+    bool wait = false;
+    for (const QueuedTouch& l : later) wait = wait || l.id == q.id;
+    // Whatever follows an end in the same frame (a new press of that finger) waits a frame.
+    if (wait || (r && (r->t.phase == TouchPhase::Ended || r->t.phase == TouchPhase::Canceled))) {
+      later.push_back(q);
+      continue;
+    }
+    switch (q.kind) {
+      case QueuedTouch::Down:
+        if (r) break;
+        s.touches.push_back({{q.id, q.pos, {}, TouchPhase::Began}, true});
+        break;
+      case QueuedTouch::Move:
+        if (!r) break;
+        r->t.delta += q.pos - r->t.position;
+        r->t.position = q.pos;
+        if (!r->began_this_frame) r->t.phase = TouchPhase::Moved;
+        break;
+      case QueuedTouch::Up:
+      case QueuedTouch::Cancel:
+        if (!r) break;
+        if (r->began_this_frame) {
+          later.push_back(q);
+          break;
+        }
+        if (q.kind == QueuedTouch::Up) {
+          r->t.delta += q.pos - r->t.position;
+          r->t.position = q.pos;
+        }
+        r->t.phase = q.kind == QueuedTouch::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+        break;
+    }
+  }
+  s.queue = std::move(later);
+
+  s.down.fill(false);
+  for (auto [k, d] : s.key_queue) {
+    int i = static_cast<int>(k);
+    if (d && !s.held[i]) s.down[i] = true;
+    s.held[i] = d;
+  }
+  s.key_queue.clear();
+  s.typed.swap(s.typed_queue);
+  s.typed_queue.clear();
+
+  while (s.script_next < s.script.size() && s.script[s.script_next].time <= game_time + 1e-6) {
+    const ScriptEvent& e = s.script[s.script_next++];
+    StickState& st = s.scripted[static_cast<size_t>(e.stick)];
+    st.touched = !e.release;
+    st.direction = e.release ? Vec2{} : e.direction;
+  }
+}
+
+void Input::reset() { state() = State{}; }
+
+void Input::touch_down(int id, Vec2 p) { state().queue.push_back({QueuedTouch::Down, id, p}); }
+void Input::touch_move(int id, Vec2 p) { state().queue.push_back({QueuedTouch::Move, id, p}); }
+void Input::touch_up(int id, Vec2 p) { state().queue.push_back({QueuedTouch::Up, id, p}); }
+void Input::touch_cancel(int id) { state().queue.push_back({QueuedTouch::Cancel, id, {}}); }
+
+void Input::cancel_all_touches() {
+  State& s = state();
+  std::vector<int> ids;
+  for (auto& r : s.touches) ids.push_back(r.t.finger_id);
+  for (auto& q : s.queue)
+    if (q.kind == QueuedTouch::Down) ids.push_back(q.id);
+  for (int id : ids) touch_cancel(id);
+}
+
+void Input::key_event(Key k, bool down) {
+  if (k < Key::Count) state().key_queue.emplace_back(k, down);
+}
+
+void Input::pad_stick(int pad, Vec2 v) {
+  if (pad >= 0 && pad <= 1) state().pads[static_cast<size_t>(pad)] = v;
+}
+
+void Input::type_text(const std::string& utf8) { state().typed_queue += utf8; }
+
+void Input::set_script(std::vector<ScriptEvent> events) {
+  State& s = state();
+  s.script = std::move(events);
+  s.script_next = 0;
+  s.scripted = {};
+}
+
+void Input::set_text_input(bool on) { state().text_input = on; }
+bool Input::text_input() { return state().text_input; }
+
+void Input::set_ui_hit_test(std::function<bool(Vec2)> fn) { state().ui_hit = std::move(fn); }
+bool Input::pointer_over_ui(Vec2 p) { return state().ui_hit && state().ui_hit(p); }
+
+void Input::claim_touch(int id, const void* owner) { state().claims[id] = owner; }
+bool Input::touch_claimed_by_other(int id, const void* owner) {
+  auto& c = state().claims;
+  auto it = c.find(id);
+  return it != c.end() && it->second != owner;
+}
+
+}  // namespace hf

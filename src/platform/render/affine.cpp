@@ -1,0 +1,54 @@
+#include "platform/render/affine.h"
+
+#include <cmath>
+
+#include "platform/engine/object.h"
+#include "platform/render/screen.h"
+
+namespace hf {
+
+Viewport Viewport::letterbox(int width, int height) {
+  Viewport v;
+  v.target_width = width;
+  v.target_height = height;
+  float s = std::fmin(width / kScreenWidth, height / kScreenHeight);
+  if (!(s > 0)) s = 1e-3f;
+  v.scale = s;
+  v.offset_x = (width - kScreenWidth * s) * 0.5f;
+  v.offset_y = (height - kScreenHeight * s) * 0.5f;
+  return v;
+}
+
+Affine2 Affine2::inverse() const {
+  float det = determinant();
+  if (std::fabs(det) < 1e-20f) return {0, 0, 0, 0, 0, 0};
+  float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+  return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+float Affine2::mean_scale() const { return std::sqrt(std::fabs(determinant())); }
+
+Affine2 Affine2::rotate(float degrees) {
+  float r = degrees * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
+  return {cs, sn, -sn, cs, 0, 0};
+}
+
+Affine2 Affine2::trs(Vec2 t, float degrees, Vec2 s) {
+  float r = degrees * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
+  return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+}
+
+Affine2 world_affine(const Transform& t, float* world_z) {
+  Vec3 p = t.local_position(), s = t.local_scale();
+  Affine2 m = Affine2::trs(p.xy(), t.local_rotation(), s.xy());
+  float z = p.z;
+  for (Transform* q = t.parent(); q; q = q->parent()) {
+    Vec3 qp = q->local_position(), qs = q->local_scale();
+    m = Affine2::trs(qp.xy(), q->local_rotation(), qs.xy()) * m;
+    z = qp.z + z * qs.z;
+  }
+  if (world_z) *world_z = z;
+  return m;
+}
+
+}  // namespace hf

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/input/input_script.h"
+
+using namespace hf;
+
+TEST(InputScript, ReadsPushesReleasesAndComments) {
+  auto r = parse_input_script(
+      "# walk right, then aim up and let go\n"
+      "0 0 1 0\n"
+      "\n"
+      "0.5   1  0 -0.5   # second stick\n"
+      "1.25 0 release\n");
+  ASSERT_TRUE(r.ok()) << r.error;
+  ASSERT_EQ(r.events.size(), 3u);
+  EXPECT_EQ(r.events[0].direction, Vec2(1, 0));
+  EXPECT_EQ(r.events[1].stick, 1);
+  EXPECT_EQ(r.events[1].direction, Vec2(0, -0.5f));
+  EXPECT_EQ(r.events[1].line, 4);
+  EXPECT_TRUE(r.events[2].release);
+  EXPECT_DOUBLE_EQ(r.events[2].time, 1.25);
+}
+
+TEST(InputScript, BadLinesAreNamed) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string text;
+    const char* error_start;
+  };
+  for (const Case& c : {
+           Case{"0 0 1\n", "line 1: expected 'release'"},
+           Case{"0 0 1 0\n1 2 0 0\n", "line 2: stick '2'"},
+           Case{"# c\nabc 0 1 0\n", "line 2: time 'abc'"},
+           Case{"-1 0 1 0\n", "line 1: time '-1'"},
+           Case{"0 0 nan 0\n", "line 1: X and Y must be numbers"},
+           Case{"0 0 1.5 0\n", "line 1: X and Y must lie"},
+           Case{"2 0 1 0\n1 0 release\n", "line 2: time 1 comes before"},
+           Case{"0 0 1 0 9\n", "line 1: expected 'TIME STICK X Y'"},
+           Case{"0 0 1 0\n0 0 rel\0ease\n"s, "line 2: unexpected NUL"},
+       }) {
+    auto r = parse_input_script(c.text);
+    EXPECT_FALSE(r.ok()) << c.text;
+    EXPECT_EQ(r.error.rfind(c.error_start, 0), 0u) << r.error;
+    EXPECT_TRUE(r.events.empty());
+  }
+}
+
+TEST(InputScript, LoadsAFileAndNamesOneItCannotRead) {
+  auto dir = std::filesystem::temp_directory_path() / "hf_input_script_test";
+  std::filesystem::create_directories(dir);
+  auto path = (dir / "sticks.txt").string();
+  std::ofstream(path) << "0 1 -1 1\r\n3 1 release\r\n";
+  auto r = load_input_script(path);
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.events.size(), 2u);
+  auto missing = load_input_script((dir / "none.txt").string());
+  EXPECT_NE(missing.error.find("none.txt"), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
