@@ -6,7 +6,7 @@
 #include "fighter/bot_direction.h"
 #include "fighter/bot_radar.h"
 #include "fighter/human_input.h"
-#include "platform/render/render.h"
+#include "platform/render/sprite_renderer.h"
 #include "support/match_fixture.h"
 
 using namespace hf;

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/component.h"
 #include "weapons/framework/data_assets.h"
 #include "weapons/framework/effect.h"

@@ -2,7 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/strings.h"
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 
 namespace hf {

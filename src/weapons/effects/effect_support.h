@@ -3,7 +3,7 @@
 
 namespace hf {
 
-class AudioSource;
+struct AudioSource;
 class GameManager;
 
 // The audio source of the shared sound object, or null.

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "weapons/framework/data_assets.h"
