@@ -125,7 +125,8 @@ void run_match_steps(benchmark::State& state, bool logic) {
 }  // namespace
 
 static void BM_MatchStepFull(benchmark::State& state) { run_match_steps(state, true); }
-BENCHMARK(BM_MatchStepFull)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+// Three runs each: a shared machine is noisy, the medians are the figures to compare.
+BENCHMARK(BM_MatchStepFull)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
 
 static void BM_MatchStepPhysicsOnly(benchmark::State& state) { run_match_steps(state, false); }
-BENCHMARK(BM_MatchStepPhysicsOnly)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_MatchStepPhysicsOnly)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
