@@ -118,6 +118,10 @@ int run(const std::vector<std::string>& args) {
     return 0;
   }
   const Options& opt = parsed.options;
+  if (std::string info = info_request(opt); !info.empty()) {
+    std::cout << info;
+    return 0;
+  }
   if (!opt.log_level.empty()) log::set_level(level_from(opt.log_level));
 
   Input::reset();

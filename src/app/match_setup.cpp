@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "assets/weapon_setup.h"
+#include "assets/weapon_table.h"
 #include "core/game_manager.h"
 #include "core/strings.h"
 #include "fighter/balance.h"
@@ -79,11 +81,19 @@ void register_match_flags() {
   register_game_flag({"teams", "A,B,C,D", "slot teams, 0-3"});
   register_game_flag({"health-bars", "on|off", "health bars (off: only a knock-out blow kills)"});
   register_game_flag({"rules", "g,d,s,w", "rules as 0/1: gravity, lethal-zone damage, shield, wall bullets"});
+  register_game_flag({"weapons", "W1,W2,W3,W4", "weapon number per slot: 0 random, 1-48 (see --list-weapons)"});
+  register_game_flag({"list-weapons", "", "print the weapon numbers that have a kit, one 'N name' a line, and exit"});
+}
+
+std::string info_request(const Options& opt) {
+  for (auto& [name, value] : opt.game_flags)
+    if (name == "list-weapons") return assets::weapon_list_text();
+  return "";
 }
 
 bool wants_match(const Options& opt) {
   for (auto& [name, value] : opt.game_flags)
-    if (name == "types" || name == "teams" || name == "health-bars" || name == "rules") return true;
+    if (name == "types" || name == "teams" || name == "health-bars" || name == "rules" || name == "weapons") return true;
   return false;
 }
 
@@ -113,6 +123,12 @@ std::string configure_match(const Options& opt) {
       gm->Damage = r[1];
       gm->EnergyShield = r[2];
       gm->bulletColWall = r[3];
+      any = true;
+    } else if (name == "weapons") {
+      std::array<int, 4> w{};
+      if (!parse_four(value, 0, assets::kWeaponCount, w))
+        return "--weapons needs four weapon numbers from 0 (random) to 48, like 2,6,0,0";
+      for (int slot = 0; slot < 4; ++slot) gm->weapon(slot) = w[slot];
       any = true;
     }
   }
@@ -147,6 +163,10 @@ std::string match_json() {
     j["hp"] = hp ? hp->Hp : 0.0f;
     j["dead"] = hp ? (hp->death || hp->Hp <= 0) : false;
     j["damage_taken"] = hp ? hp->damage_taken : 0.0f;
+    if (int w = assets::slot_weapon(s); w > 0)
+      j["weapon"] = w;
+    else
+      j["weapon"] = nullptr;
     Vec2 p = pd->corpsR ? pd->corpsR->position() : pd->transform().position2();
     j["x"] = p.x;
     j["y"] = p.y;

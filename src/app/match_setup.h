@@ -9,6 +9,9 @@
 namespace hf::app {
 
 void register_match_flags();
+// The text an informational flag asks for (--list-weapons), or "" when none does: the run
+// prints it and exits.
+std::string info_request(const Options& opt);
 // Creates the game state when there is none, applies the flags; returns an error text or "".
 std::string configure_match(const Options& opt);
 // Whether any flag asks for a match (so the run starts in the match scene).

@@ -1,5 +1,8 @@
 #include "assets/fighter_template.h"
 
+#include "assets/weapons/impact_template.h"
+#include "assets/weapons/kit_parts.h"
+#include "weapons/framework/collision_weapon.h"
 #include "core/colour_codes.h"
 #include "core/layers.h"
 #include "core/strings.h"
@@ -25,6 +28,10 @@ struct FollowAbove : Behaviour<FollowAbove> {
     if (target) transform().set_position(Vec3{target->position() + offset, transform().position().z});
   }
 };
+
+// The fighter's own contact part: off until something makes the body itself a weapon.
+constexpr HitTuning kBodyContact{0.1f, 4, 3, 3, 2};
+constexpr float kBodyContactRadius = 0.3f;  // metres, around the upper torso
 
 uint32_t next_group() {
   static uint32_t g = 0;
@@ -197,6 +204,14 @@ PlayerDirection* build_fighter(Vec2 feet, const std::string& colours, GameObject
   // The object that goes on the team's weapon layer.
   GameObject* bout = e.create_object("WeaponLayer", root);
   bout->set_layer(layers::kTeamWeapon[0]);
+
+  // The impact burst that the fighter's weapons share, and the body's own contact part.
+  pd->ImpactDedic = build_impact(root);
+  GameObject* contact = e.create_object("BodyContact", obj[at(Part::Torso1)]);
+  contact->set_layer(layers::kTeamWeapon[0]);
+  contact->add_component<CircleCollider2D>()->set_radius(kBodyContactRadius);
+  hp->colWeap = Ref<Component>(add_hit_detector(contact, kBodyContact));
+  contact->set_active(false);
 
   // Health bar: a holder that follows the head, and the bar that shrinks toward its right end.
   GameObject* holder = e.create_object("BarHolder", root);

@@ -1,6 +1,7 @@
 #include "assets/match_scene.h"
 
 #include "assets/fighter_template.h"
+#include "assets/weapon_setup.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "core/strings.h"
@@ -76,6 +77,7 @@ void build_match_scene() {
   for (int s = 0; s < 4; ++s)
     if (gm->TypePl[s] >= 0) ++present;
   int placed = 0, humans = 0;
+  std::array<PlayerDirection*, 4> fighters{};
   for (int s = 0; s < 4; ++s) {
     int type = gm->TypePl[s];
     if (type < 0) continue;
@@ -83,6 +85,7 @@ void build_match_scene() {
     ++placed;
     PlayerDirection* pd = build_fighter({x, kGroundTop}, gm->colour(s));
     pd->game_object()->set_name("Fighter" + std::to_string(s + 1));
+    fighters[s] = pd;
     auto* hp = pd->CharData.get();
     int team = layers::valid_team(gm->TeamPl[s]) ? gm->TeamPl[s] : 0;
     hp->InitPlayer(team, type);
@@ -95,6 +98,7 @@ void build_match_scene() {
       input->set_enabled(false);
     }
   }
+  hand_out_weapons(fighters);
 }
 
 }  // namespace hf::assets

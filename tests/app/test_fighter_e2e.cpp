@@ -21,10 +21,11 @@ TEST(FighterRun, LeftAloneForAMinuteItStaysStanding) {
 
 TEST(FighterRun, WalksBothWaysWithItsLegsSwingingInTurnAndStopsWhenReleased) {
   TempDir dir;
+  // Weapon 11 has no kit yet: the fighter walks empty-handed, and the release fires nothing.
   for (int sign : {1, -1}) {
     std::string script = "0 0 " + std::to_string(sign) + " 0\n5 0 release\n";
     std::string path = write_script(dir, "walk.txt", script);
-    auto walked = run_game("--data-dir " + dir.path().string() + " --types 0,-1,-1,-1 --seconds 5 --json --input " + path);
+    auto walked = run_game("--data-dir " + dir.path().string() + " --types 0,-1,-1,-1 --weapons 11,0,0,0 --seconds 5 --json --input " + path);
     ASSERT_EQ(walked.exit_code, 0) << walked.out;
     double x = slot(walked, 0)["x"].get<double>();
     EXPECT_GE(sign * x, 1.5 * kHeight * 5 * 0.97) << walked.out;
@@ -33,8 +34,8 @@ TEST(FighterRun, WalksBothWaysWithItsLegsSwingingInTurnAndStopsWhenReleased) {
     EXPECT_GE(slot(walked, 0)["upright_fraction"].get<double>(), 0.8);
 
     // Released, it slides to a stop within a couple of metres and stays standing there.
-    auto stopped = run_game("--data-dir " + dir.path().string() + " --types 0,-1,-1,-1 --seconds 8 --json --input " + path);
-    auto later = run_game("--data-dir " + dir.path().string() + " --types 0,-1,-1,-1 --seconds 10 --json --input " + path);
+    auto stopped = run_game("--data-dir " + dir.path().string() + " --types 0,-1,-1,-1 --weapons 11,0,0,0 --seconds 8 --json --input " + path);
+    auto later = run_game("--data-dir " + dir.path().string() + " --types 0,-1,-1,-1 --weapons 11,0,0,0 --seconds 10 --json --input " + path);
     ASSERT_EQ(stopped.exit_code, 0);
     double x_end = slot(stopped, 0)["x"].get<double>();
     EXPECT_LT(std::fabs(x_end - x), 3.0) << "kept going after release";

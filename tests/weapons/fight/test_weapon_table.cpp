@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "assets/weapon_table.h"
+#include "weapons/weapon_fixture.h"
+
+using namespace hf;
+using namespace hf::assets;
+
+TEST(WeaponTable, FortyEightFixedNumbersThatAgreeWithTheBotsWeaponClasses) {
+  // How the bots treat each weapon number.
+  const std::set<int> range_only = {4, 8, 15, 16, 20, 21, 23, 25, 26, 28, 30, 32, 34, 35, 36, 38, 39, 40};
+  const std::set<int> range_escape = {3, 5, 7, 9, 12, 29, 31};
+  const std::set<int> close_only = {2, 10, 17, 18, 22, 24, 27, 33};
+  const std::set<int> close_escape = {1, 6, 11, 13, 14, 19, 37};
+  std::set<std::string> names;
+  for (int n = 1; n <= kWeaponCount; ++n) {
+    const WeaponEntry* e = weapon_entry(n);
+    ASSERT_TRUE(e) << n;
+    EXPECT_EQ(e->number, n);
+    EXPECT_TRUE(names.insert(e->name).second) << "two weapons named " << e->name;
+    const bool range = range_only.count(n) || range_escape.count(n);
+    const bool close = close_only.count(n) || close_escape.count(n);
+    EXPECT_EQ(e->range, range) << n << " " << e->name;
+    EXPECT_EQ(e->close, close) << n << " " << e->name;
+    EXPECT_EQ(e->escape, range_escape.count(n) + close_escape.count(n) > 0) << n << " " << e->name;
+  }
+  EXPECT_EQ(weapon_entry(0), nullptr);
+  EXPECT_EQ(weapon_entry(kWeaponCount + 1), nullptr);
+  EXPECT_STREQ(weapon_entry(kBootsWeapon)->name, "Boots");
+}
+
+TEST(WeaponTable, TheListHasEveryKitThatExistsOneALine) {
+  EXPECT_EQ(weapons_with_kits(), (std::vector<int>{2, 6}));
+  EXPECT_EQ(weapon_list_text(), "2 Axe\n6 Bomb\n");
+  EXPECT_FALSE(has_kit(kBootsWeapon));
+}
+
+namespace {
+struct MountTest : hf::testing::WeaponFixture {};
+}  // namespace
+
+TEST_F(MountTest, EveryKitOfTheTableMountsAndANumberWithoutAKitMountsNothing) {
+  float x = -20;
+  for (int n = 1; n <= kWeaponCount; ++n) {
+    PlayerDirection* pd = still_fighter(x += 2, 0);
+    GameObject* kit = mount_weapon(n - 1, pd->game_object(), slot_limb(pd, 0), pd, 0, 0);
+    EXPECT_EQ(kit != nullptr, has_kit(n)) << n;
+    if (!kit) continue;
+    EXPECT_TRUE(kit->get_component<WEAPON_CLASS>());
+    EXPECT_EQ(kit->transform().parent(), &pd->transform());
+    EXPECT_TRUE(pd->main1eq);
+  }
+  steps(5);
+}
