@@ -5,13 +5,19 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "assets/weapon_setup.h"
+#include "app/app.h"
 #include "assets/weapon_table.h"
 #include "core/game_manager.h"
 #include "core/strings.h"
 #include "fighter/balance.h"
 #include "fighter/char_hp.h"
 #include "fighter/player_direction.h"
+#include "modes/game_begin.h"
+#include "modes/in_game_manag.h"
+#include "modes/match_rules.h"
+#include "modes/stickman_manag.h"
+#include "modes/weapon_choose.h"
+#include "modes/weapon_mount.h"
 #include "platform/engine/engine.h"
 
 namespace hf::app {
@@ -74,6 +80,120 @@ bool parse_four(const std::string& s, int lo, int hi, std::array<int, 4>& out) {
   return true;
 }
 
+// ---- the hand-off of a match: mode, map and a series of matches ---------------------------
+
+struct Series {
+  int matches = 0;  // 0: a single match, no automatic replay
+  std::vector<std::string> lines;
+};
+Series& series() {
+  static Series s;
+  return s;
+}
+
+// Plays a series through the replay path: each match's result is kept when the referee ends
+// it, the replay button is pressed once the after-match panel has played out, and the run ends
+// once the last match's panel has.
+class MatchSeries : public System {
+ public:
+  static constexpr double kPanelSeconds = 3;  // the payout plays out over about 2.5 s
+
+  void update(float) override {
+    StickmanManag* ref = engine().find_object_of_type<StickmanManag>(true);
+    if (!ref) return;
+    if (ref != current_.get()) {
+      current_ = ref;
+      recorded_ = false;
+    }
+    if (!ref->ended) return;
+    if (!recorded_) {
+      recorded_ = true;
+      ended_at_ = engine().time().unscaled_time;
+      series().lines.push_back(match_json_line());
+    }
+    const bool more = static_cast<int>(series().lines.size()) < series().matches;
+    if (more && !replayed_for(ref) && engine().time().unscaled_time - ended_at_ >= kPanelSeconds) {
+      replayed_ = ref;
+      if (inGameManag* o = engine().find_object_of_type<inGameManag>(true)) o->Replay();
+    }
+  }
+  bool finished() const {
+    return series().matches > 0 && static_cast<int>(series().lines.size()) >= series().matches && recorded_ &&
+           engine().time().unscaled_time - ended_at_ >= kPanelSeconds;
+  }
+  static std::string match_json_line();
+
+ private:
+  bool replayed_for(StickmanManag* r) const { return replayed_.get() == r; }
+  Ref<StickmanManag> current_, replayed_;
+  bool recorded_ = false;
+  double ended_at_ = 0;
+};
+
+bool parse_int(const std::string& s, int& out) {
+  std::vector<int> v;
+  if (!parse_int_list(s, v) || v.size() != 1) return false;
+  out = v[0];
+  return true;
+}
+
+void register_handoff_flags() {
+  register_game_flag({"mode", "M", "fighter slots 1-4 (default: the number of present slots)"});
+  register_game_flag({"map", "N", "map 0-41 (21 draws one from the random pool)"});
+  register_game_flag({"matches", "N", "play N matches in a row through the replay button"});
+}
+
+bool is_handoff_flag(const std::string& name) {
+  return name == "mode" || name == "map" || name == "matches";
+}
+
+// Writes the hand-off flags to the game state, as the menu's hand-over does.
+std::string apply_handoff_flags(const Options& opt, GameManager& gm, bool& any) {
+  for (auto& [name, value] : opt.game_flags) {
+    if (name == "mode") {
+      int m = 0;
+      if (!parse_int(value, m) || m < 1 || m > 4) return "--mode needs a number of fighter slots from 1 to 4";
+      gm.Mode = m;
+      any = true;
+    } else if (name == "map") {
+      int m = 0;
+      if (!parse_int(value, m) || m < 0 || m > 41) return "--map needs a map number from 0 to 41 (21 random)";
+      gm.map = m;
+      any = true;
+    } else if (name == "matches") {
+      int n = 0;
+      if (!parse_int(value, n) || n < 1 || n > 1000) return "--matches needs a number of matches from 1 to 1000";
+      series().matches = n;
+      any = true;
+    }
+  }
+  return "";
+}
+
+// What the match adds to the result: the map, the winner, the time and what was paid.
+void add_match_result(nlohmann::json& out) {
+  using nlohmann::json;
+  GameManager* gm = GameManager::get();
+  StickmanManag* ref = engine().find_object_of_type<StickmanManag>(true);
+  GameBegin* begin = engine().find_object_of_type<GameBegin>(true);
+  weaponChoose* handout = engine().find_object_of_type<weaponChoose>(true);
+  out["map"] = begin ? json(begin->RandomMap) : json(nullptr);
+  const bool ended = ref && ref->ended;
+  out["winner_team"] = ended ? json(ref->WinningTeam) : json(nullptr);
+  out["match_seconds"] = ref ? (ended ? ref->match_seconds : ref->elapsed_seconds()) : 0.0;
+  out["gold_gained"] = ref && ref->paid ? ref->goldToWin : 0;
+  out["exp_gained"] = ref && ref->paid && gm && gm->Mode != 7 ? ref->expToWin : 0;
+  out["gold_total"] = gm ? gm->coins : 0;
+  out["exp_total"] = gm ? gm->exp : 0;
+  out["level"] = gm ? match_rules::level_of_exp(gm->exp) : 0;
+  for (auto& slot : out["slots"]) {
+    const int k = slot["slot"].get<int>() - 1;
+    const int pick = handout ? handout->choice(k) : -1;
+    // The weapon the slot fights with: null when it got no kit.
+    slot["weapon"] = weapon_mount::has_kit(pick) ? json(pick + 1) : json(nullptr);
+  }
+}
+
 }  // namespace
 
 void register_match_flags() {
@@ -83,6 +203,7 @@ void register_match_flags() {
   register_game_flag({"rules", "g,d,s,w", "rules as 0/1: gravity, lethal-zone damage, shield, wall bullets"});
   register_game_flag({"weapons", "W1,W2,W3,W4", "weapon number per slot: 0 random, 1-48 (see --list-weapons)"});
   register_game_flag({"list-weapons", "", "print the weapon numbers that have a kit, one 'N name' a line, and exit"});
+  register_handoff_flags();
 }
 
 std::string info_request(const Options& opt) {
@@ -93,7 +214,9 @@ std::string info_request(const Options& opt) {
 
 bool wants_match(const Options& opt) {
   for (auto& [name, value] : opt.game_flags)
-    if (name == "types" || name == "teams" || name == "health-bars" || name == "rules" || name == "weapons") return true;
+    if (name == "types" || name == "teams" || name == "health-bars" || name == "rules" || name == "weapons" ||
+        is_handoff_flag(name))
+      return true;
   return false;
 }
 
@@ -132,6 +255,7 @@ std::string configure_match(const Options& opt) {
       any = true;
     }
   }
+  if (std::string err = apply_handoff_flags(opt, *gm, any); !err.empty()) return err;
   if (any) {
     if (gm->Mode <= 0 || gm->Mode > 4) {
       int present = 0;
@@ -142,10 +266,17 @@ std::string configure_match(const Options& opt) {
     gm->SaveParam();
   }
   if (opt.json && !e.system<MatchProbe>()) e.add_system(std::make_unique<MatchProbe>());
+  if (!e.system<MatchSeries>()) e.add_system(std::make_unique<MatchSeries>());
+  if (series().matches > 0)
+    hooks().finished = [] {
+      auto* s = engine().system<MatchSeries>();
+      return s && s->finished();
+    };
   return "";
 }
 
-std::string match_json() {
+namespace {
+std::string current_match_json() {
   using nlohmann::json;
   json out;
   json slots = json::array();
@@ -163,10 +294,6 @@ std::string match_json() {
     j["hp"] = hp ? hp->Hp : 0.0f;
     j["dead"] = hp ? (hp->death || hp->Hp <= 0) : false;
     j["damage_taken"] = hp ? hp->damage_taken : 0.0f;
-    if (int w = assets::slot_weapon(s); w > 0)
-      j["weapon"] = w;
-    else
-      j["weapon"] = nullptr;
     Vec2 p = pd->corpsR ? pd->corpsR->position() : pd->transform().position2();
     j["x"] = p.x;
     j["y"] = p.y;
@@ -185,7 +312,19 @@ std::string match_json() {
   }
   out["slots"] = slots;
   out["steps"] = engine().time().step_count;
+  add_match_result(out);
   return out.dump();
+}
+
+std::string MatchSeries::match_json_line() { return current_match_json(); }
+}  // namespace
+
+std::string match_json() {
+  // A series prints one line per finished match; a single run, the match as it stands.
+  if (series().matches == 0) return current_match_json();
+  std::string out;
+  for (auto& l : series().lines) out += (out.empty() ? "" : "\n") + l;
+  return out;
 }
 
 }  // namespace hf::app

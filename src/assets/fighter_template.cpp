@@ -116,7 +116,7 @@ PlayerDirection* build_fighter(Vec2 feet, const std::string& colours, GameObject
     o->set_layer(layers::kTeamBody[0]);
     o->transform().set_position(Vec3{feet + p.centre, 0});
     auto* rb = o->add_component<Rigidbody2D>();
-    rb->set_mass(p.mass);
+    rb->set_mass(p.mass * kMassScale);
     rb->set_collision_group(group);
     rb->set_angular_drag(0.05f);
     auto* sr = o->add_component<SpriteRenderer>();

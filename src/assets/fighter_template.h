@@ -21,6 +21,8 @@ inline constexpr float kWalkSpeed = 5.5f;       // PlayerDirection.speed
 inline constexpr float kPuissanceJump = -2.0f;  // Pied.puissanceJump: the lift is this + 5.5 m/s
 inline constexpr float kLegSwingSpeed = 600;     // Jambe.revSpeed
 inline constexpr float kFootFriction = 0.6f;
+// The game's impulses (jump 175, dives, knock-backs) are sized for a fighter of about 29 kg.
+inline constexpr float kMassScale = 4;
 inline constexpr float kHeight = 2.34f;          // feet to the top of the head
 inline constexpr float kHp = 1;
 }  // namespace fighter_tuning

@@ -2,10 +2,13 @@
 
 #include "assets/fighter_template.h"
 #include "assets/layers_setup.h"
+#include "assets/maps/layouts.h"
 #include "assets/match_scene.h"
 #include "assets/showcase.h"
+#include "assets/weapon_table.h"
 #include "assets/weapons/kit_mount.h"
 #include "core/strings.h"
+#include "modes/weapon_mount.h"
 #include "platform/engine/engine.h"
 
 namespace hf::assets {
@@ -13,7 +16,10 @@ namespace hf::assets {
 void register_scenes(Engine& eng) {
   setup_layer_collisions();
   register_fighter_template();
+  maps::register_map_templates();
   register_weapon_templates();
+  // The hand-out mounts kits by template index, weapon number - 1.
+  weapon_mount::connect([](int index) { return has_kit(index + 1); }, mount_weapon);
   // Until the menu exists, scene 0 shows what the renderer can draw.
   eng.register_scene(0, strings::kSceneMenu, [] { build_showcase(); });
   eng.register_scene(1, strings::kSceneMatch, [] { build_match_scene(); });

@@ -68,4 +68,46 @@ inline constexpr const char* kAdSdkKey = "YOUR_SDK_KEY";
 inline constexpr const char* kInterstitialAdUnit = "interstitial-unit";
 inline constexpr const char* kRewardedAdUnit = "rewarded-unit";
 
+// ---- The match scene ------------------------------------------------------------------
+// Save-data records of the unlock state that the match set-up reads.
+inline constexpr const char* kRecordWeaponUnlocks = "weapon";
+inline constexpr const char* kRecordRandomWeapons = "randWeap";
+inline constexpr const char* kRecordMapPool = "Maps";
+// Preference keys.
+inline constexpr const char* kKeyRated = "rated";
+// The store page the rate prompt opens.
+inline constexpr const char* kStoreLink = "https://play.google.com/store/apps/details?id=com.hingefight.game";
+// Object names of the match scene.
+inline constexpr const char* kBlackTransitionObject = "BlackTransition";
+inline constexpr const char* kAfterMatchObject = "AfterMatch";
+// Texts of the match scene.
+inline constexpr const char* kTextReady = "READY";
+inline constexpr const char* kTextGo = "GO!";
+inline constexpr const char* kTextPlusPrefix = "+";
+inline constexpr const char* kTextLevelPrefix = "Level ";
+inline constexpr const char* kTextExpSuffix = " experience";
+inline constexpr const char* kTextGoldSuffix = " gold";
+inline constexpr const char* kTextLevelUp = "LEVEL UP!";
+inline constexpr const char* kTextOffline = "Offline: gold and experience are not saved";
+inline constexpr const char* kTextWins = " WINS!";
+inline constexpr const char* kTextTeamNames[4] = {"BLUE", "RED", "GREEN", "PURPLE"};
+inline constexpr const char* kTextReplay = "REPLAY";
+inline constexpr const char* kTextHome = "HOME";
+inline constexpr const char* kTextRate = "RATE THE GAME";
+inline constexpr const char* kTextLater = "LATER";
+inline constexpr const char* kTextPaused = "PAUSED";
+inline constexpr const char* kTextResume = "RESUME";
+inline constexpr const char* kTextPause = "II";
+inline constexpr const char* kTextNextRound = "NEXT ROUND";
+inline constexpr const char* kTextRestartStage = "RESTART STAGE";
+inline constexpr const char* kTextPayContinue = "CONTINUE";
+inline constexpr const char* kTextWatchContinue = "WATCH TO CONTINUE";
+inline constexpr const char* kTextRoundWon = "ROUND WON";
+inline constexpr const char* kTextRoundLost = "ROUND LOST";
+inline constexpr const char* kTextRoundCountSuffix = "/5";
+inline constexpr const char* kTextFinalRound = "FINAL ROUND";
+inline constexpr const char* kTextRoundPrefix = "ROUND ";
+inline constexpr const char* kTextRoundSuffix = "";
+inline constexpr const char* kTextStagePrefix = "STAGE ";
+
 }  // namespace hf::strings

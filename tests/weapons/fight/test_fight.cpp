@@ -9,11 +9,11 @@ namespace {
 constexpr int kAxe = 2, kBomb = 6;
 
 // A human (slot 1, at x = -2) against a second human who never touches a stick (slot 2, at
-// x = 2), health bars on, sticks scripted.
+// x = 2) on the flat map, health bars on, sticks scripted.
 RunResult fight(const TempDir& dir, int weapon1, int weapon2, const std::string& teams, const std::string& script,
                 double seconds) {
   std::string path = write_script(dir, "sticks.txt", script);
-  return run_game("--data-dir " + dir.path().string() + " --types 0,0,-1,-1 --teams " + teams +
+  return run_game("--data-dir " + dir.path().string() + " --map 0 --types 0,0,-1,-1 --teams " + teams +
                   " --health-bars on --weapons " + std::to_string(weapon1) + "," + std::to_string(weapon2) +
                   ",0,0 --seconds " + std::to_string(seconds) + " --json --input " + path);
 }

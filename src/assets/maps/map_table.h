@@ -1,0 +1,25 @@
+// The built-in maps, numbers 0 to 41: for each its template, backdrop colours and what it
+// changes of the backdrop, the limits, the moons and the fighters' places. Map 21 is the random
+// pick and has no entry.
+#pragma once
+
+#include "modes/built_in_map.h"
+
+namespace hf::assets::maps {
+
+// The arena shapes authored so far; every template builds one of them.
+enum class Layout { Flat, PitPlatforms, Walls, Slopes, HighStage, NarrowBridge, Count };
+inline constexpr int kLayoutCount = static_cast<int>(Layout::Count);
+
+struct MapEntry : BuiltInMap {
+  Layout layout = Layout::Flat;
+};
+
+inline constexpr int kMapCount = 42;  // numbers 0 to 41, 21 being the random pick
+
+// The entry of built-in map n, or null for 21 and numbers outside 0-41.
+const MapEntry* built_in_map(int number);
+// Every entry, in map-number order.
+const MapEntry* all_maps(int& count);
+
+}  // namespace hf::assets::maps

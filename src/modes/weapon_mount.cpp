@@ -1,0 +1,30 @@
+#include "modes/weapon_mount.h"
+
+namespace hf::weapon_mount {
+
+namespace {
+struct Connection {
+  std::function<bool(int)> has_kit;
+  Mount mount;
+};
+Connection& connection() {
+  static Connection c;
+  return c;
+}
+}  // namespace
+
+void connect(std::function<bool(int)> has_kit, Mount mount) { connection() = {std::move(has_kit), std::move(mount)}; }
+
+int template_count() { return kTemplateCount; }
+
+bool has_kit(int index) {
+  return index >= 0 && index < kTemplateCount && connection().has_kit && connection().has_kit(index);
+}
+
+GameObject* mount(int index, GameObject* fighter_root, Rigidbody2D* limb, PlayerDirection* owner, int team,
+                  int equipedPart) {
+  if (!has_kit(index) || !connection().mount) return nullptr;
+  return connection().mount(index, fighter_root, limb, owner, team, equipedPart);
+}
+
+}  // namespace hf::weapon_mount

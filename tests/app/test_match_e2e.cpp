@@ -1,0 +1,123 @@
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "app/run_binary.h"
+
+using namespace hf::testing;
+
+namespace {
+
+// Two humans on the flat map (map 0), health bars on: the first lobs bombs (weapon 6) at the
+// second, who stands with an axe (weapon 2) and never touches a stick, until it falls.
+const std::string kDuel =
+    " --types 0,0,-1,-1 --teams 0,1,2,3 --health-bars on --map 0 --weapons 6,2,0,0 --json";
+
+// A lob every 2.5 s: pull the stick back and down to the left, let go.
+std::string bomb_lobs() {
+  std::string s;
+  for (double t = 2.2; t < 120; t += 2.5)
+    s += std::to_string(t) + " 0 -0.34 -0.94\n" + std::to_string(t + 0.1) + " 0 release\n";
+  return s;
+}
+
+// The second human walks right off the end of the arena, the same way in every match.
+const std::string kOffTheEdge = "0 1 1 0\n";
+
+std::vector<nlohmann::json> result_lines(const RunResult& r) {
+  std::vector<nlohmann::json> out;
+  std::istringstream in(r.out);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] == '{') out.push_back(nlohmann::json::parse(line, nullptr, false));
+  return out;
+}
+
+nlohmann::json stored_prefs(const TempDir& dir) {
+  std::ifstream f(dir.path() / "prefs.json");
+  return nlohmann::json::parse(f, nullptr, false);
+}
+
+}  // namespace
+
+TEST(MatchRun, OneHumanKillsTheOtherAndThePaymentIsStored) {
+  TempDir dir;
+  const std::string script = write_script(dir, "lobs.txt", bomb_lobs());
+  auto r = run_game("--data-dir " + dir.path().string() + kDuel + " --online --seconds 20 --input " + script);
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  const auto& j = r.json;
+  ASSERT_EQ(j["winner_team"], 0) << r.out;
+  EXPECT_EQ(j["map"], 0);
+  EXPECT_TRUE(j["slots"][1]["dead"].get<bool>());
+  EXPECT_GT(j["slots"][1]["hp"].get<double>(), -1) << "the bombs killed it, not a knock-out by the arena's limit";
+  EXPECT_FALSE(j["slots"][0]["dead"].get<bool>());
+  EXPECT_GT(j["match_seconds"].get<double>(), 2.5);
+  // One human beats one human: 7 to 11 experience and 3 to 5 gold.
+  const int gold = j["gold_gained"], exp = j["exp_gained"];
+  EXPECT_GE(exp, 7);
+  EXPECT_LE(exp, 11);
+  EXPECT_GE(gold, 3);
+  EXPECT_LE(gold, 5);
+  EXPECT_EQ(j["gold_total"], gold);
+  EXPECT_EQ(j["exp_total"], exp);
+  EXPECT_EQ(j["level"], exp >= 12 ? 1 : 0);
+  auto prefs = stored_prefs(dir);
+  EXPECT_EQ(prefs["gold"], gold);
+  EXPECT_EQ(prefs["experience"], exp);
+}
+
+TEST(MatchRun, OfflineTheMatchEndsButNothingIsPaid) {
+  TempDir dir;
+  const std::string script = write_script(dir, "lobs.txt", bomb_lobs());
+  auto r = run_game("--data-dir " + dir.path().string() + kDuel + " --offline --seconds 20 --input " + script);
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  EXPECT_EQ(r.json["winner_team"], 0) << r.out;
+  EXPECT_EQ(r.json["gold_gained"], 0);
+  EXPECT_EQ(r.json["gold_total"], 0);
+  EXPECT_FALSE(stored_prefs(dir).contains("gold"));
+}
+
+TEST(MatchRun, ASeriesPlaysEachMatchThroughTheReplayButton) {
+  TempDir dir;
+  const std::string script = write_script(dir, "edge.txt", kOffTheEdge);
+  auto r = run_game("--data-dir " + dir.path().string() + kDuel + " --online --matches 3 --seconds 120 --input " +
+                    script);
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  auto lines = result_lines(r);
+  ASSERT_EQ(lines.size(), 3u) << r.out;
+  int gold = 0, exp = 0;
+  for (auto& l : lines) {
+    EXPECT_EQ(l["winner_team"], 0);
+    gold += l["gold_gained"].get<int>();
+    exp += l["exp_gained"].get<int>();
+    EXPECT_EQ(l["gold_total"], gold);
+    EXPECT_EQ(l["exp_total"], exp);
+  }
+  auto prefs = stored_prefs(dir);
+  EXPECT_EQ(prefs["gold"], gold);
+  EXPECT_EQ(prefs["experience"], exp);
+  // The advert pacing counted each reload.
+  EXPECT_EQ(prefs["interstitialMatchCounter"], 2);
+}
+
+TEST(MatchRun, EachSlotReportsTheKitItFightsWith) {
+  TempDir dir;
+  // The axe (2) and the bomb (6) have kits; weapon 11 has none yet.
+  auto r = run_game("--data-dir " + dir.path().string() + kDuel + " --weapons 2,6,0,0 --seconds 1");
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  EXPECT_EQ(r.json["slots"][0]["weapon"], 2);
+  EXPECT_EQ(r.json["slots"][1]["weapon"], 6);
+  EXPECT_TRUE(r.json["winner_team"].is_null());
+  auto bare = run_game("--data-dir " + dir.path().string() + kDuel + " --weapons 11,0,0,0 --seconds 1");
+  EXPECT_TRUE(bare.json["slots"][0]["weapon"].is_null());
+  const int drawn = bare.json["slots"][1]["weapon"];  // random: a weapon that has a kit
+  EXPECT_TRUE(drawn == 2 || drawn == 6) << drawn;
+}
+
+TEST(MatchRun, BadHandOffValuesAreRefused) {
+  TempDir dir;
+  for (std::string bad : {"--mode 5", "--mode 0", "--map 42", "--map -1", "--weapons 1,2,3", "--weapons 1,2,3,49",
+                          "--matches 0"}) {
+    auto r = run_game("--data-dir " + dir.path().string() + " " + bad);
+    EXPECT_EQ(r.exit_code, 2) << bad << ": " << r.out;
+  }
+}

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "assets/scenes.h"
+#include "core/game_manager.h"
+#include "core/strings.h"
+#include "fighter/char_hp.h"
+#include "fighter/human_input.h"
+#include "fighter/player_direction.h"
+#include "modes/game_begin.h"
+#include "modes/weapon_choose.h"
+#include "platform/engine/engine.h"
+#include "platform/files/files.h"
+#include "platform/physics/physics.h"
+#include "platform/store/prefs.h"
+#include "platform/store/save_store.h"
+#include "support/match_fixture.h"
+
+using namespace hf;
+
+TEST(ReleaseCount, TheBodiesGoOnTheStepFromTwoToOne) {
+  struct Case {
+    int count, release_step;  // 0: never
+  } cases[] = {{2, 1}, {45, 44}, {1, 0}, {0, 0}};
+  for (auto c : cases) {
+    int count = c.count, released = 0;
+    for (int step = 1; step <= 60; ++step)
+      if (GameBegin::release_step(count)) {
+        EXPECT_EQ(released, 0);
+        released = step;
+      }
+    EXPECT_EQ(released, c.release_step) << "count " << c.count;
+  }
+}
+
+namespace {
+
+// The real match scene on a fresh data directory; the fixture's game state survives the load.
+struct MatchSceneTest : hf::testing::MatchFixture {
+  std::vector<std::pair<std::string, int>> bots;
+
+  void SetUp() override {
+    MatchFixture::SetUp();
+    assets::register_scenes(*eng);
+    weaponChoose::hooks().enable_bot = [this](PlayerDirection& p, int level) {
+      bots.emplace_back(p.game_object()->name(), level);
+    };
+  }
+  void TearDown() override {
+    weaponChoose::hooks().enable_bot = nullptr;
+    MatchFixture::TearDown();
+  }
+  void load() {
+    eng->load_scene_now(1);
+    steps(2);
+  }
+  PlayerDirection* fighter(int slot) {
+    GameObject* o = eng->find_including_inactive("Fighter" + std::to_string(slot));
+    return o ? o->get_component<PlayerDirection>() : nullptr;
+  }
+  weaponChoose* handout() { return eng->find_object_of_type<weaponChoose>(true); }
+  GameBegin* begin() { return eng->find_object_of_type<GameBegin>(true); }
+};
+
+}  // namespace
+
+TEST_F(MatchSceneTest, AbsentSlotsLoseTheirFighterAndEachSlotGetsItsInput) {
+  gm->Mode = 2;
+  gm->TypePl = {0, -1, 3, -1};
+  gm->TeamPl = {0, 1, 2, 3};
+  load();
+  EXPECT_EQ(fighter(2), nullptr);
+  EXPECT_EQ(fighter(4), nullptr);
+  ASSERT_NE(fighter(1), nullptr);
+  ASSERT_NE(fighter(3), nullptr);
+  EXPECT_TRUE(fighter(1)->get_component<humCont>()->enabled());
+  EXPECT_FALSE(fighter(3)->get_component<humCont>()->enabled());
+  EXPECT_EQ(bots, (std::vector<std::pair<std::string, int>>{{"Fighter3", 2}}));
+  EXPECT_EQ(fighter(3)->Team, 2);
+  EXPECT_EQ(fighter(3)->Type, 3);
+  EXPECT_EQ(handout()->numPlayer, 1);
+  EXPECT_TRUE(eng->find_including_inactive("Joysticks")->active_self());
+}
+
+TEST_F(MatchSceneTest, BotsOnlyPutTheSticksAway) {
+  gm->TypePl = {1, 2, -1, -1};
+  load();
+  EXPECT_FALSE(eng->find_including_inactive("Joysticks")->active_self());
+}
+
+TEST_F(MatchSceneTest, ChosenWeaponsAndTheSameWeaponForAll) {
+  gm->TypePl = {0, 1, 1, -1};
+  gm->weaponB = 5;
+  gm->weaponR = 12;
+  gm->weaponG = 0;  // random, from a pool that has no kit yet
+  load();
+  EXPECT_EQ(handout()->Choose1, 4);
+  EXPECT_EQ(handout()->Choose2, 11);
+  TearDown();
+  SetUp();
+  gm->TypePl = {0, 1, 1, -1};
+  gm->weaponB = 5;
+  gm->RandomSameWeapon = true;
+  load();
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(handout()->choice(k), 4);
+}
+
+TEST_F(MatchSceneTest, ABuiltInMapPlacesTheFightersAndHoldsThemUntilGo) {
+  gm->TypePl = {0, 1, -1, -1};
+  gm->map = 4;  // the high stage
+  load();
+  EXPECT_EQ(begin()->RandomMap, 4);
+  EXPECT_NE(eng->find("Map5"), nullptr);
+  PlayerDirection* p1 = fighter(1);
+  EXPECT_EQ(p1->corpsR->body_type(), BodyType::Static);
+  EXPECT_NEAR(p1->transform().position().x, -10, 1e-4);
+  steps(45);
+  EXPECT_EQ(p1->corpsR->body_type(), BodyType::Dynamic);
+  EXPECT_FALSE(begin()->enabled());
+  // The backdrop and the camera take the map's colours.
+  auto* line = eng->find(strings::kBackgroundObject)->get_component<LineRenderer>();
+  EXPECT_EQ(line->start_color, (Color{0.235f, 0.235f, 0.98f}));
+}
+
+TEST_F(MatchSceneTest, TheRandomMapComesFromThePool) {
+  gm->TypePl = {0, 1, -1, -1};
+  gm->map = 21;
+  std::vector<bool> pool(41, false);
+  pool[30] = true;  // map 31
+  SaveStore::save(strings::kRecordMapPool, pool);
+  load();
+  EXPECT_EQ(begin()->RandomMap, 31);
+  EXPECT_NE(eng->find("Map30"), nullptr);
+  EXPECT_TRUE(begin()->FULLMOON->active_self());
+}
+
+TEST_F(MatchSceneTest, AStoredMapNumberOutOfRangeDrawsARandomMap) {
+  gm->TypePl = {0, 1, -1, -1};
+  gm->map = 97;  // no level file 55
+  load();
+  EXPECT_GE(begin()->RandomMap, 0);
+  EXPECT_LE(begin()->RandomMap, 41);
+  EXPECT_NE(begin()->RandomMap, 21);
+}
+
+TEST_F(MatchSceneTest, ARandomDrawCanNameALevelFileAndHandsItToTheLevelBuilder) {
+  std::ofstream(files::level_dir() / (std::string("Dunes") + std::string(files::kLevelExtension))) << "x";
+  SaveStore::save(strings::kRecordMapPool, std::vector<bool>(41, false));
+  int built = -1;
+  GameBegin::hooks().level_editor = [&](GameBegin&, int index) { built = index; };
+  gm->TypePl = {0, 1, -1, -1};
+  gm->map = 21;
+  load();
+  GameBegin::hooks().level_editor = nullptr;
+  EXPECT_EQ(begin()->RandomMap, 42);
+  EXPECT_EQ(built, 0);
+  EXPECT_EQ(begin()->saveMaps, (std::vector<std::string>{"Dunes"}));
+  EXPECT_EQ(begin()->ManpNum->text, "Dunes");
+  for (auto& l : begin()->LimiteDeLaMap) EXPECT_FALSE(l->active_self());
+}
