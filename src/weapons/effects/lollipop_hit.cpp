@@ -1,5 +1,6 @@
 #include "weapons/effects/lollipop_hit.h"
 
+#include "core/layers.h"
 #include "core/strings.h"
 #include "fighter/char_hp.h"
 #include "platform/physics/physics.h"
@@ -25,7 +26,9 @@ void LollipopHit::on_trigger_enter(Collider2D& other) {
       touch = true;
     }
   }
-  if ((o->layer() == 8 || o->layer() == 11) && corps) corps->set_velocity(v * kHolderRecoil);
+  // Blue and red bodies only.
+  if ((o->layer() == layers::kTeamBody[0] || o->layer() == layers::kTeamBody[1]) && corps)
+    corps->set_velocity(v * kHolderRecoil);
 }
 
 void LollipopHit::fixed_update() {
