@@ -16,7 +16,6 @@
 #include "fighter/player_direction.h"
 #include "modes/ads_show_game.h"
 #include "modes/after_game_upgrade.h"
-#include "modes/arena_limit.h"
 #include "modes/game_begin.h"
 #include "modes/in_game_manag.h"
 #include "modes/stickman_manag.h"
@@ -34,6 +33,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/ui_rect.h"
+#include "weapons/effects/endgame.h"
 
 namespace hf::assets {
 
@@ -105,15 +105,11 @@ struct PauseKey : Behaviour<PauseKey> {
   }
 };
 
+// A lethal zone on the lava layer, so that the bots' ground probes keep them off the edges.
 GameObject* limit(int i) {
   static const char* names[4] = {"LimitRight", "LimitLeft", "LimitTop", "LimitBottom"};
-  GameObject* o = engine().create_object(names[i]);
-  o->set_layer(layers::kTerrain);
-  o->transform().set_position(kLimitPos[i]);
+  GameObject* o = build_lethal_zone(names[i], kLimitPos[i].xy(), {1, 1});
   o->transform().set_local_scale(kLimitScale[i]);
-  auto* box = o->add_component<BoxCollider2D>();
-  box->set_trigger(true);
-  o->add_component<ArenaLimit>();
   return o;
 }
 

@@ -8,6 +8,8 @@
 #include "assets/weapon_table.h"
 #include "assets/weapons/kit_mount.h"
 #include "core/strings.h"
+#include "fighter/bot_ai.h"
+#include "modes/weapon_choose.h"
 #include "modes/weapon_mount.h"
 #include "platform/engine/engine.h"
 
@@ -20,6 +22,8 @@ void register_scenes(Engine& eng) {
   register_weapon_templates();
   // The hand-out mounts kits by template index, weapon number - 1.
   weapon_mount::connect([](int index) { return has_kit(index + 1); }, mount_weapon);
+  // Slot types 1 to 3 play as bots of levels 0 to 2.
+  weaponChoose::hooks().enable_bot = [](PlayerDirection& p, int level) { enable_bot(&p, level); };
   // Until the menu exists, scene 0 shows what the renderer can draw.
   eng.register_scene(0, strings::kSceneMenu, [] { build_showcase(); });
   eng.register_scene(1, strings::kSceneMatch, [] { build_match_scene(); });

@@ -1,0 +1,132 @@
+// A whole headless match step with four level-2 bots fighting (every component, bot, weapon,
+// effect and the referee), against the same scene with its game logic switched off, so that only
+// the physics world steps. The ratio of the two is what the game adds to the physics; the
+// realtime_factor counter is game seconds per real second on one core.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/match_setup.h"
+#include "app/options.h"
+#include "assets/scenes.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/files/files.h"
+#include "platform/physics/physics.h"
+#include "platform/store/prefs.h"
+#include "platform/store/save_store.h"
+
+namespace {
+
+using namespace hf;
+
+constexpr int kWarmUpSteps = 100;   // past the release count: every bot is fighting
+constexpr int kRoundSteps = 1000;   // 20 s of play, then the match starts over
+
+class BenchData {
+ public:
+  BenchData() {
+    std::random_device rd;
+    dir_ = std::filesystem::temp_directory_path() / ("hingefight-bench-" + std::to_string(rd()));
+    files::set_data_dir(dir_);
+    Prefs::reload();
+    SaveStore::reload();
+  }
+  ~BenchData() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+bool is_physics(const Component* c) {
+  return dynamic_cast<const Rigidbody2D*>(c) || dynamic_cast<const Collider2D*>(c) ||
+         dynamic_cast<const Joint2D*>(c) || dynamic_cast<const Effector2D*>(c);
+}
+
+// One match on the flat arena, built as the game binary builds it from its flags.
+class BotMatch {
+ public:
+  BotMatch(uint64_t seed, bool game_logic) : logic_(game_logic) {
+    static bool flags = [] {
+      app::register_match_flags();
+      return true;
+    }();
+    (void)flags;
+    log::set_level(log::Level::Quiet);
+    eng_ = std::make_unique<Engine>();
+    eng_->random().set_seed(seed);
+    assets::register_scenes(*eng_);
+    app::ParseResult parsed =
+        app::parse_options({"--headless", "--types", "3,3,3,3", "--teams", "0,1,2,3", "--map", "0"});
+    app::configure_match(parsed.options);
+    eng_->load_scene_now(1);
+    for (int i = 0; i < kWarmUpSteps; ++i) eng_->run_step_frame();
+    if (!logic_) switch_logic_off();
+  }
+
+  void step() {
+    if (!logic_)
+      for (Rigidbody2D* b : bodies_) b->wake_up();
+    eng_->run_step_frame();
+  }
+
+ private:
+  // Every component but the physics ones goes off, with its delayed calls and routines; the
+  // bodies are kept awake so that the world does the work of a live match, not of a pile of
+  // sleeping ragdolls.
+  void switch_logic_off() {
+    std::vector<Component*> logic;
+    eng_->for_each_object([&](GameObject* o) {
+      for (auto& c : o->components()) {
+        if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get())) bodies_.push_back(rb);
+        if (!is_physics(c.get())) logic.push_back(c.get());
+      }
+    });
+    for (Component* c : logic) {
+      c->cancel_invoke();
+      c->stop_all_routines();
+      c->set_enabled(false);
+    }
+  }
+
+  bool logic_;
+  std::unique_ptr<Engine> eng_;
+  std::vector<Rigidbody2D*> bodies_;
+};
+
+void run_match_steps(benchmark::State& state, bool logic) {
+  BenchData data;
+  uint64_t seed = 1;
+  auto match = std::make_unique<BotMatch>(seed, logic);
+  int steps = 0;
+  for (auto _ : state) {
+    if (steps == kRoundSteps) {
+      state.PauseTiming();
+      match.reset();
+      match = std::make_unique<BotMatch>(++seed, logic);
+      steps = 0;
+      state.ResumeTiming();
+    }
+    match->step();
+    ++steps;
+  }
+  // Game seconds per real second.
+  state.counters["realtime_factor"] =
+      benchmark::Counter(0.02 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+static void BM_MatchStepFull(benchmark::State& state) { run_match_steps(state, true); }
+// Three runs each: a shared machine is noisy, the medians are the figures to compare.
+BENCHMARK(BM_MatchStepFull)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
+
+static void BM_MatchStepPhysicsOnly(benchmark::State& state) { run_match_steps(state, false); }
+BENCHMARK(BM_MatchStepPhysicsOnly)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
