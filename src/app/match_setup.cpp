@@ -99,7 +99,9 @@ class MatchSeries : public System {
   static constexpr double kPanelSeconds = 3;  // the payout plays out over about 2.5 s
 
   void update(float) override {
-    StickmanManag* ref = engine().find_object_of_type<StickmanManag>(true);
+    // The referee lives as long as its match scene: look again only once it is gone.
+    StickmanManag* ref = current_.get();
+    if (!ref) ref = engine().find_object_of_type<StickmanManag>(true);
     if (!ref) return;
     if (ref != current_.get()) {
       current_ = ref;
