@@ -22,7 +22,13 @@ uint64_t Transform::world_stamp() const {
 }
 
 Transform::Affine Transform::local_affine() const {
-  float r = local_rot_ * kDeg2Rad, c = std::cos(r), s = std::sin(r);
+  // Most parents (fighter roots, map holders) are not turned: skip the trigonometry for them.
+  float c = 1, s = 0;
+  if (local_rot_ != 0) {
+    float r = local_rot_ * kDeg2Rad;
+    c = std::cos(r);
+    s = std::sin(r);
+  }
   Affine m;
   m.a = c * local_scale_.x;
   m.b = s * local_scale_.x;
