@@ -101,7 +101,6 @@ bool write_screenshot(const std::string& path) {
 }  // namespace
 
 int run(const std::vector<std::string>& args) {
-  assets::register_game_flags();
   register_platform_flags();
   register_match_flags();
   ParseResult parsed = parse_options(args);

@@ -214,14 +214,6 @@ std::string info_request(const Options& opt) {
   return "";
 }
 
-bool wants_match(const Options& opt) {
-  for (auto& [name, value] : opt.game_flags)
-    if (name == "types" || name == "teams" || name == "health-bars" || name == "rules" || name == "weapons" ||
-        is_handoff_flag(name))
-      return true;
-  return false;
-}
-
 std::string configure_match(const Options& opt) {
   Engine& e = engine();
   GameManager* gm = GameManager::get();

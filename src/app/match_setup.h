@@ -14,8 +14,6 @@ void register_match_flags();
 std::string info_request(const Options& opt);
 // Creates the game state when there is none, applies the flags; returns an error text or "".
 std::string configure_match(const Options& opt);
-// Whether any flag asks for a match (so the run starts in the match scene).
-bool wants_match(const Options& opt);
 std::string match_json();
 
 }  // namespace hf::app

@@ -30,6 +30,4 @@ void register_scenes(Engine& eng) {
   eng.register_scene(2, strings::kSceneEditor, [] { engine().create_object("Main Camera"); });
 }
 
-void register_game_flags() {}
-
 }  // namespace hf::assets

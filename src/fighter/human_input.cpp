@@ -60,7 +60,6 @@ void humCont::Init() {
     chosen->stick_index = PlayerOneOrTwo ? 1 : 0;
   }
   if (!editor && JoystickInput) JoystickInput->set_active(true);
-  initialised_ = true;
 }
 
 void humCont::SetColorJoyLeft(int pl) {

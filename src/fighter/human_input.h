@@ -38,7 +38,6 @@ class humCont : public Behaviour<humCont> {
 
  private:
   FloatingJoystick* read_stick() const;
-  bool initialised_ = false;
 };
 
 }  // namespace hf
