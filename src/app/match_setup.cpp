@@ -124,6 +124,8 @@ class MatchSeries : public System {
            engine().time().unscaled_time - ended_at_ >= kPanelSeconds;
   }
   static std::string match_json_line();
+  // The current match's line is already kept.
+  bool recording_done() const { return recorded_ && current_.get(); }
 
  private:
   bool replayed_for(StickmanManag* r) const { return replayed_.get() == r; }
@@ -314,10 +316,15 @@ std::string MatchSeries::match_json_line() { return current_match_json(); }
 }  // namespace
 
 std::string match_json() {
-  // A series prints one line per finished match; a single run, the match as it stands.
+  // A series prints one line per finished match, and the match still going when the run
+  // stopped short of the series; a single run, the match as it stands.
   if (series().matches == 0) return current_match_json();
   std::string out;
   for (auto& l : series().lines) out += (out.empty() ? "" : "\n") + l;
+  if (static_cast<int>(series().lines.size()) < series().matches) {
+    auto* s = engine().system<MatchSeries>();
+    if (!s || !s->recording_done()) out += (out.empty() ? "" : "\n") + current_match_json();
+  }
   return out;
 }
 

@@ -24,7 +24,7 @@ struct Match {
   int seed = 0;
   std::string types, teams;
   RunResult result;
-  // -1 and -1 s for a match that found no winner before the limit (the run then prints none).
+  // -1 for a match that found no winner before the limit.
   int winner() const {
     if (!result.json.is_object() || !result.json["winner_team"].is_number_integer()) return -1;
     return result.json["winner_team"].get<int>();

@@ -13,11 +13,13 @@ namespace {
 const std::string kDuel =
     " --types 0,0,-1,-1 --teams 0,1,2,3 --health-bars on --map 0 --weapons 6,2,0,0 --json";
 
-// A lob every 2.5 s: pull the stick back and down to the left, let go.
+// A lob every 2.5 s: pull the stick back and down to the left, let go; then walk right after
+// the target, which the blasts push away, and let go again while the weapon is still cooling.
 std::string bomb_lobs() {
   std::string s;
   for (double t = 2.2; t < 120; t += 2.5)
-    s += std::to_string(t) + " 0 -0.34 -0.94\n" + std::to_string(t + 0.1) + " 0 release\n";
+    s += std::to_string(t) + " 0 -0.34 -0.94\n" + std::to_string(t + 0.1) + " 0 release\n" +
+         std::to_string(t + 0.5) + " 0 1 0\n" + std::to_string(t + 1.3) + " 0 release\n";
   return s;
 }
 
@@ -97,6 +99,16 @@ TEST(MatchRun, ASeriesPlaysEachMatchThroughTheReplayButton) {
   EXPECT_EQ(prefs["experience"], exp);
   // The advert pacing counted each reload.
   EXPECT_EQ(prefs["interstitialMatchCounter"], 2);
+}
+
+TEST(MatchRun, ASeriesCutShortStillReportsTheMatchInPlay) {
+  TempDir dir;
+  auto r = run_game("--data-dir " + dir.path().string() + kDuel + " --matches 2 --seconds 3");
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  auto lines = result_lines(r);
+  ASSERT_EQ(lines.size(), 1u) << r.out;
+  EXPECT_TRUE(lines[0]["winner_team"].is_null());
+  EXPECT_EQ(lines[0]["slots"].size(), 2u);
 }
 
 TEST(MatchRun, EachSlotReportsTheKitItFightsWith) {

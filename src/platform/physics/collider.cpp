@@ -178,11 +178,7 @@ void CapsuleCollider2D::build_shapes(const detail::ShapeFrame& f, detail::ShapeS
     detail::add_circle(sink, f.place(c), r);
     return;
   }
-  b2Vec2 side[4] = {f.place(c + Vec2{-r, -half_side}), f.place(c + Vec2{r, -half_side}),
-                    f.place(c + Vec2{r, half_side}), f.place(c + Vec2{-r, half_side})};
-  detail::add_polygon(sink, side, 4);
-  detail::add_circle(sink, f.place(c + Vec2{0, half_side}), r);
-  detail::add_circle(sink, f.place(c + Vec2{0, -half_side}), r);
+  detail::add_capsule(sink, f.place(c + Vec2{0, -half_side}), f.place(c + Vec2{0, half_side}), r);
 }
 
 void PolygonCollider2D::set_points(std::vector<Vec2> points) {

@@ -54,7 +54,7 @@ void PhysicsWorld::overlap(const b2Shape* shape, const b2Transform& xf, Vec2 poi
       if (!query_accepts(f, mask)) return true;
       bool hit = false;
       if (!shape) {
-        hit = f->TestPoint(point);
+        hit = detail::shape_contains(*f->GetShape(), f->GetBody()->GetTransform(), point);
       } else {
         const b2Transform& bx = f->GetBody()->GetTransform();
         for (int j = 0; j < f->GetShape()->GetChildCount() && !hit; ++j)
@@ -89,25 +89,37 @@ RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, 
   if (!inside.empty()) return hit_at(inside[0], origin, -d, 0, 0);
   if (d == Vec2{} || !(distance > 0)) return {};
   float length = std::min(distance, kMaxCast);
-  struct Ray final : b2RayCastCallback {
+  // Box2D's tree walk with the shapes' own ray tests, which see rounded polygons whole.
+  struct Ray {
+    const b2BroadPhase* tree;
     unsigned mask;
     b2Fixture* best = nullptr;
     b2Vec2 point, normal;
     float fraction = 1;
-    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fr) override {
+    float RayCastCallback(const b2RayCastInput& in, int32 proxy_id) {
+      auto* proxy = static_cast<b2FixtureProxy*>(tree->GetUserData(proxy_id));
+      b2Fixture* f = proxy->fixture;
+      b2RayCastOutput out;
+      if (!detail::shape_ray_cast(*f->GetShape(), proxy->childIndex, f->GetBody()->GetTransform(), in, &out))
+        return in.maxFraction;
+      float fr = out.fraction;
       if (!query_accepts(f, mask)) return -1;
       // Equal distances go to the earlier collider, so the answer never depends on the tree.
       if (best && (fr > fraction || (fr == fraction && !earlier(collider_of(f), collider_of(best))))) return fraction;
       best = f;
-      point = p;
-      normal = n;
+      point = (1.0f - fr) * in.p1 + fr * in.p2;
+      normal = out.normal;
       fraction = fr;
       return fr;
     }
   } ray;
+  ray.tree = &world_.GetContactManager().m_broadPhase;
   ray.mask = mask;
-  b2Vec2 p1 = to_b2(origin);
-  world_.RayCast(&ray, p1, p1 + length * to_b2(d));
+  b2RayCastInput input;
+  input.p1 = to_b2(origin);
+  input.p2 = input.p1 + length * to_b2(d);
+  input.maxFraction = 1;
+  ray.tree->RayCast(&ray, input);
   if (!ray.best) return {};
   float at = ray.fraction * length;
   return hit_at(collider_of(ray.best), to_vec(ray.point), to_vec(ray.normal), at, finite(distance) ? distance : length);

@@ -190,4 +190,123 @@ void add_segments(ShapeSink& sink, const b2Vec2* p, int count) {
   }
 }
 
+void add_capsule(ShapeSink& sink, b2Vec2 a, b2Vec2 b, float radius) {
+  if (!a.IsValid() || !b.IsValid()) return;
+  float r = sane_length(std::fabs(radius), kMinExtent * 0.5f);
+  b2Vec2 u = b - a;
+  if (u.Normalize() <= kWeld) {
+    add_circle(sink, 0.5f * (a + b), r);
+    return;
+  }
+  // The core is a thin box reaching half its width past each end, so that the grown shape
+  // has the capsule's exact length and width.
+  const float w = kMinExtent * 0.5f;
+  b2Vec2 n(-u.y, u.x);
+  b2Vec2 lo = a - w * u, hi = b + w * u;
+  b2Vec2 core[4] = {lo - w * n, lo + w * n, hi + w * n, hi - w * n};
+  add_polygon(sink, core, 4, std::max(r - w, b2_polygonRadius));
+}
+
+bool rounded(const b2Shape& s) { return s.GetType() == b2Shape::e_polygon && s.m_radius > b2_polygonRadius; }
+
+void shape_mass(const b2Shape& s, float density, b2MassData* out) {
+  s.ComputeMass(out, density);
+  if (!rounded(s)) return;
+  // The core, a rectangle outside each edge and a circular sector at each corner.
+  const auto& p = static_cast<const b2PolygonShape&>(s);
+  const float r = p.m_radius;
+  float mass = out->mass, inertia = out->I;
+  b2Vec2 moment = out->mass * out->center;
+  auto add = [&](float m, b2Vec2 c, float i_about_c) {
+    mass += m;
+    moment += m * c;
+    inertia += i_about_c + m * b2Dot(c, c);
+  };
+  for (int i = 0; i < p.m_count; ++i) {
+    b2Vec2 v0 = p.m_vertices[i], v1 = p.m_vertices[(i + 1) % p.m_count];
+    b2Vec2 n = p.m_normals[i], before = p.m_normals[(i + p.m_count - 1) % p.m_count];
+    float len = (v1 - v0).Length();
+    float m = density * len * r;
+    add(m, 0.5f * (v0 + v1) + 0.5f * r * n, m * (len * len + r * r) / 12.0f);
+    float angle = std::atan2(b2Cross(before, n), b2Dot(before, n));
+    if (angle <= 0) continue;
+    b2Vec2 mid = before + n;
+    mid.Normalize();
+    float ms = density * 0.5f * r * r * angle;
+    float d = 4.0f * r * std::sin(0.5f * angle) / (3.0f * angle);  // centroid from the corner
+    add(ms, v0 + d * mid, ms * (0.5f * r * r - d * d));
+  }
+  out->mass = mass;
+  out->center = mass > 0 ? (1.0f / mass) * moment : b2Vec2_zero;
+  out->I = inertia;
+}
+
+namespace {
+
+// Distance from p to the core polygon, 0 inside it.
+float core_distance(const b2PolygonShape& s, b2Vec2 p) {
+  bool inside = true;
+  float best = b2_maxFloat;
+  for (int i = 0; i < s.m_count; ++i) {
+    b2Vec2 a = s.m_vertices[i], b = s.m_vertices[(i + 1) % s.m_count];
+    if (b2Dot(s.m_normals[i], p - a) > 0) inside = false;
+    b2Vec2 e = b - a;
+    float t = std::clamp(b2Dot(p - a, e) / std::max(b2Dot(e, e), b2_epsilon), 0.0f, 1.0f);
+    best = std::min(best, b2Distance(p, a + t * e));
+  }
+  return inside ? 0 : best;
+}
+
+}  // namespace
+
+bool shape_contains(const b2Shape& s, const b2Transform& xf, b2Vec2 p) {
+  if (!rounded(s)) return s.TestPoint(xf, p);
+  const auto& poly = static_cast<const b2PolygonShape&>(s);
+  return core_distance(poly, b2MulT(xf, p)) <= poly.m_radius;
+}
+
+bool shape_ray_cast(const b2Shape& s, int child, const b2Transform& xf, const b2RayCastInput& in,
+                    b2RayCastOutput* out) {
+  if (!rounded(s)) return s.RayCast(out, in, xf, child);
+  // The grown shape is the core, a rectangle outside each edge and a circle at each corner;
+  // a ray from outside enters it through an offset edge or a corner circle.
+  const auto& poly = static_cast<const b2PolygonShape&>(s);
+  const float r = poly.m_radius;
+  b2Vec2 p1 = b2MulT(xf, in.p1), d = b2MulT(xf.q, in.p2 - in.p1);
+  float best = in.maxFraction;
+  b2Vec2 normal;
+  bool hit = false;
+  for (int i = 0; i < poly.m_count; ++i) {
+    b2Vec2 a = poly.m_vertices[i], b = poly.m_vertices[(i + 1) % poly.m_count];
+    b2Vec2 n = poly.m_normals[i];
+    float toward = b2Dot(n, d);
+    if (toward < 0) {
+      float t = b2Dot(n, a + r * n - p1) / toward;
+      b2Vec2 e = b - a;
+      float along = b2Dot(p1 + t * d - a, e);
+      if (t >= 0 && t <= best && along >= 0 && along <= b2Dot(e, e)) {
+        best = t;
+        normal = n;
+        hit = true;
+      }
+    }
+    // The corner circle: |p1 + t d - a| = r, the nearer root.
+    b2Vec2 m = p1 - a;
+    float qa = b2Dot(d, d), qb = b2Dot(m, d), qc = b2Dot(m, m) - r * r;
+    float disc = qb * qb - qa * qc;
+    if (qa <= b2_epsilon || disc < 0 || qc < 0) continue;
+    float t = (-qb - std::sqrt(disc)) / qa;
+    if (t >= 0 && t <= best) {
+      best = t;
+      normal = m + t * d;
+      normal.Normalize();
+      hit = true;
+    }
+  }
+  if (!hit) return false;
+  out->fraction = best;
+  out->normal = b2Mul(xf.q, normal);
+  return true;
+}
+
 }  // namespace hf::detail

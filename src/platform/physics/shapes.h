@@ -44,5 +44,17 @@ void add_circle(ShapeSink& sink, b2Vec2 center, float radius);
 void add_polygon(ShapeSink& sink, const b2Vec2* points, int count, float radius = b2_polygonRadius);
 // Two-sided segments between consecutive points.
 void add_segments(ShapeSink& sink, const b2Vec2* points, int count);
+// A stadium around the segment a-b: one rounded polygon, so that Box2D keeps one proxy and
+// one contact for it where a box and two circles would cost three of each.
+void add_capsule(ShapeSink& sink, b2Vec2 a, b2Vec2 b, float radius);
+
+// A polygon grown by more than Box2D's skin (a capsule, a box with rounded edges) collides as
+// a whole in Box2D, but Box2D's mass, point test and ray cast see only its core polygon.
+// These see the whole shape, and are Box2D's own for every other shape.
+bool rounded(const b2Shape& s);
+void shape_mass(const b2Shape& s, float density, b2MassData* out);
+bool shape_contains(const b2Shape& s, const b2Transform& xf, b2Vec2 p);
+bool shape_ray_cast(const b2Shape& s, int child, const b2Transform& xf, const b2RayCastInput& in,
+                    b2RayCastOutput* out);
 
 }  // namespace hf::detail

@@ -471,16 +471,18 @@ void PhysicsWorld::apply_mass(Rigidbody2D& rb) {
   b2Body* b = l.body;
   if (!b) return;
   if (b->GetType() == b2_dynamicBody) {
-    b->ResetMassData();
-    float shaped = 0;
+    // What the shapes give, about the body origin.
+    b2MassData md{0, b2Vec2_zero, 0};
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
       if (f->GetDensity() <= 0) continue;
       b2MassData fm;
-      f->GetMassData(&fm);
-      shaped += fm.mass;
+      detail::shape_mass(*f->GetShape(), f->GetDensity(), &fm);
+      md.mass += fm.mass;
+      md.center += fm.mass * fm.center;
+      md.I += fm.I;
     }
-    b2MassData md;
-    b->GetMassData(&md);
+    const float shaped = md.mass;
+    if (shaped > 0) md.center *= 1.0f / shaped;
     float m = std::max(rb.mass_, kMinMass);
     float inertia;  // about the centre of mass
     if (shaped > 0) {

@@ -86,7 +86,9 @@ TEST_F(ColliderTest, ShapesOfEveryKindCollide) {
   Rigidbody2D* in_v = ball("in_v", {31, 3}, 0.25f);
   steps(150);
   EXPECT_NEAR(l->position().y, 0.01f, 0.05f);   // its outline's bottom edge on the ground
-  EXPECT_NEAR(cap->position().y, 0.76f, 0.05f);  // standing or lying, on the ground
+  // Standing (its centre 0.75 up) or lying (0.25 up), on the ground either way.
+  const float cap_y = cap->position().y;
+  EXPECT_TRUE(std::fabs(cap_y - 0.76f) < 0.05f || std::fabs(cap_y - 0.26f) < 0.05f) << cap_y;
   EXPECT_NEAR(in_v->position().x, 30, 1);  // rolling to and fro in the V
   EXPECT_GT(in_v->position().y, 0.2f);
   EXPECT_LT(in_v->position().y, 0.8f);

@@ -103,3 +103,30 @@ TEST_F(QueryTest, QueriesSeeCollidersMadeThisFrameAndFollowMovedOnes) {
   w->set_enabled(false);
   EXPECT_FALSE(Physics2D::raycast({0, 0}, {1, 0}));
 }
+
+TEST_F(QueryTest, ACapsuleIsQueriedAndWeighedByItsRoundedOutline) {
+  // 0.5 wide and 1.5 tall: a straight part from y = -0.5 to 0.5 and round ends of radius 0.25.
+  GameObject* o = eng.create_object("capsule");
+  o->transform().set_position(Vec2{0, 0});
+  o->add_component<CapsuleCollider2D>()->set_size({0.5f, 1.5f});
+  auto* rb = o->add_component<Rigidbody2D>();
+  rb->set_gravity_scale(0);
+  rb->set_mass(2);
+  steps(1);
+  // Across the round end, where its straight part does not reach.
+  RaycastHit2D h = Physics2D::raycast({-2, 0.6f}, {1, 0});
+  ASSERT_TRUE(h);
+  EXPECT_NEAR(h.point.x, -std::sqrt(0.25f * 0.25f - 0.1f * 0.1f), 0.01f);
+  EXPECT_NEAR(h.normal.y, 0.4f, 0.02f);
+  h = Physics2D::raycast({0, 3}, {0, -1});
+  EXPECT_NEAR(h.distance, 2.25f, 1e-3);
+  EXPECT_NEAR(h.normal.y, 1, 1e-4);
+  EXPECT_FALSE(Physics2D::raycast({-2, 0.76f}, {1, 0}));
+  EXPECT_EQ(Physics2D::overlap_point({0.1f, 0.68f}), o->get_component<CapsuleCollider2D>());
+  EXPECT_EQ(Physics2D::overlap_point({0.2f, 0.7f}), nullptr);  // outside the round corner
+  // The inertia of a solid stadium of 2 kg: a 0.5 x 1 rectangle and two half discs.
+  const float r = 0.25f, half = 0.5f, pi = 3.14159265f;
+  const float a_rect = 4 * r * half, a_caps = pi * r * r, k = 2 / (a_rect + a_caps);
+  const float caps = a_caps * k * (r * r / 2 + half * half + 2 * half * 4 * r / (3 * pi));
+  EXPECT_NEAR(rb->inertia(), a_rect * k * (4 * r * r + 4 * half * half) / 12 + caps, 0.01f);
+}
