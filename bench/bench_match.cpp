@@ -25,7 +25,7 @@ namespace {
 using namespace hf;
 
 constexpr int kWarmUpSteps = 100;   // past the release count: every bot is fighting
-constexpr int kRoundSteps = 1000;   // 20 s of play, then the match starts over
+constexpr int kRoundSteps = 9000;   // a three-minute match, then the match starts over
 
 class BenchData {
  public:

@@ -147,10 +147,6 @@ void register_handoff_flags() {
   register_game_flag({"matches", "N", "play N matches in a row through the replay button"});
 }
 
-bool is_handoff_flag(const std::string& name) {
-  return name == "mode" || name == "map" || name == "matches";
-}
-
 // Writes the hand-off flags to the game state, as the menu's hand-over does.
 std::string apply_handoff_flags(const Options& opt, GameManager& gm, bool& any) {
   for (auto& [name, value] : opt.game_flags) {

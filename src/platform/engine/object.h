@@ -80,15 +80,16 @@ class Transform {
 
   float world_rotation_raw() const;
 
- private:
-  friend class GameObject;
-  friend class Engine;
-  void touch();
-  // Affine map local -> world: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
+  // Affine map local -> world: x' = a*x + c*y + tx, y' = b*x + d*y + ty; z' = sz*z + tz.
   struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0, sz = 1;
   };
   Affine world_affine() const;
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  void touch();
   Affine local_affine() const;
 
   GameObject* owner_;

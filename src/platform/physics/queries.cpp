@@ -99,11 +99,11 @@ RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, 
     float RayCastCallback(const b2RayCastInput& in, int32 proxy_id) {
       auto* proxy = static_cast<b2FixtureProxy*>(tree->GetUserData(proxy_id));
       b2Fixture* f = proxy->fixture;
+      if (!query_accepts(f, mask)) return -1;
       b2RayCastOutput out;
       if (!detail::shape_ray_cast(*f->GetShape(), proxy->childIndex, f->GetBody()->GetTransform(), in, &out))
         return in.maxFraction;
       float fr = out.fraction;
-      if (!query_accepts(f, mask)) return -1;
       // Equal distances go to the earlier collider, so the answer never depends on the tree.
       if (best && (fr > fraction || (fr == fraction && !earlier(collider_of(f), collider_of(best))))) return fraction;
       best = f;

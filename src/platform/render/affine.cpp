@@ -39,16 +39,9 @@ Affine2 Affine2::trs(Vec2 t, float degrees, Vec2 s) {
 }
 
 Affine2 world_affine(const Transform& t, float* world_z) {
-  Vec3 p = t.local_position(), s = t.local_scale();
-  Affine2 m = Affine2::trs(p.xy(), t.local_rotation(), s.xy());
-  float z = p.z;
-  for (Transform* q = t.parent(); q; q = q->parent()) {
-    Vec3 qp = q->local_position(), qs = q->local_scale();
-    m = Affine2::trs(qp.xy(), q->local_rotation(), qs.xy()) * m;
-    z = qp.z + z * qs.z;
-  }
-  if (world_z) *world_z = z;
-  return m;
+  Transform::Affine m = t.world_affine();
+  if (world_z) *world_z = m.tz;
+  return {m.a, m.b, m.c, m.d, m.tx, m.ty};
 }
 
 }  // namespace hf
