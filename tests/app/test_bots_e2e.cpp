@@ -98,8 +98,8 @@ std::string undecided(const std::vector<Match>& matches) {
 
 TEST(BotMatches, TheSixArenasHaveAMapEach) { EXPECT_EQ(arena_maps().size(), 6u); }
 
-// Level 2 (slot type 3) against level 0 (slot type 1), 20 seeds on each arena. Ragdolls can wedge
-// now and then, so both checks count: nearly all end, and the higher level wins most.
+// Level 2 (slot type 3) against level 0 (slot type 1), 20 seeds on each arena: every match ends
+// with a winner, and the higher level wins most.
 TEST(BotMatches, DuelsEndWithAWinnerAndTheHigherLevelWinsMost) {
   std::vector<Match> matches = sweep("3,1,-1,-1", "0,1,0,0", kSeeds);
   int ended = 0, strong_wins = 0;
@@ -111,7 +111,7 @@ TEST(BotMatches, DuelsEndWithAWinnerAndTheHigherLevelWinsMost) {
   const int n = static_cast<int>(matches.size());
   RecordProperty("ended", ended);
   RecordProperty("level2_wins", strong_wins);
-  EXPECT_GE(ended * 100, n * 95) << ended << " of " << n << " ended; no winner in" << undecided(matches);
+  EXPECT_EQ(ended, n) << ended << " of " << n << " ended; no winner in" << undecided(matches);
   EXPECT_GT(strong_wins * 2, n) << "level 2 won " << strong_wins << " of " << n;
 }
 
@@ -138,5 +138,5 @@ TEST(BotMatches, FourBotsInTwoTeamsPlayToATeamWin) {
     ++ended;
     EXPECT_TRUE(m.winner() == 0 || m.winner() == 1) << m.what();
   }
-  EXPECT_GE(ended + 1, static_cast<int>(matches.size())) << "no winner in" << undecided(matches);
+  EXPECT_EQ(ended, static_cast<int>(matches.size())) << "no winner in" << undecided(matches);
 }
