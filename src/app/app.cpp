@@ -20,10 +20,7 @@
 
 namespace hf::app {
 
-GameHooks& hooks() {
-  static GameHooks h;
-  return h;
-}
+GameHooks& hooks() { return engine().service<GameHooks>(); }
 
 namespace {
 log::Level level_from(const std::string& s) {

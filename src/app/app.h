@@ -9,7 +9,7 @@
 
 namespace hf::app {
 
-// What the game layer hooks into a run. Every hook is optional.
+// What the game layer hooks into a run; they belong to the run's engine. Every hook is optional.
 struct GameHooks {
   // After the engine exists and before the first scene loads: apply the game flags.
   // Returns an error text for a bad value (printed, exit 2), or "" when all is well.

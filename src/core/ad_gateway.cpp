@@ -1,5 +1,7 @@
 #include "core/ad_gateway.h"
 
+#include "platform/engine/engine.h"
+
 namespace hf {
 
 namespace {
@@ -8,10 +10,7 @@ struct Gateway {
   std::function<void(int)> show_reward_video;
   bool init_pending = false;
 };
-Gateway& g() {
-  static Gateway gw;
-  return gw;
-}
+Gateway& g() { return engine().service<Gateway>(); }
 }  // namespace
 
 void AdGateway::register_manager(std::function<void()> init_ad, std::function<void()> show_video,

@@ -1,5 +1,5 @@
 // How game code reaches the advert manager without depending on it: the manager registers its
-// operations when it becomes the one surviving instance. A start request made before that is
+// operations with the engine when it becomes the one surviving instance. A start request made before that is
 // kept and honoured at registration; the show calls do nothing while unset.
 #pragma once
 

@@ -40,10 +40,7 @@ int checked_map(int map, int level_files) {
 }
 }  // namespace
 
-GameBegin::Hooks& GameBegin::hooks() {
-  static Hooks h;
-  return h;
-}
+GameBegin::Hooks& GameBegin::hooks() { return engine().service<Hooks>(); }
 
 void GameBegin::start() {
   // 1. The level folder and its files.

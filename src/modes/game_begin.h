@@ -20,7 +20,8 @@ namespace hf {
 
 class GameBegin : public Behaviour<GameBegin> {
  public:
-  // Map builders that other modes plug in. Unset, their maps build nothing.
+  // Map builders that other modes plug in, for the life of the engine. Unset, their maps build
+  // nothing.
   struct Hooks {
     // Survival field mapSurvival (-1, -2 or -3).
     std::function<void(GameBegin&, int mapSurvival)> survival;

@@ -26,10 +26,7 @@ enum Limb { kFirstHand, kSecondHand, kFirstFoot };
 const std::array<Color, 4> weaponChoose::kTeamScoreColours = {Color{0, 0.8f, 1}, Color{1, 0.8f, 0},
                                                                Color{0.3f, 1, 0.3f}, Color{1, 0.3f, 1}};
 
-weaponChoose::Hooks& weaponChoose::hooks() {
-  static Hooks h;
-  return h;
-}
+weaponChoose::Hooks& weaponChoose::hooks() { return engine().service<Hooks>(); }
 
 int weaponChoose::choice(int slot) const {
   switch (slot) {

@@ -19,7 +19,7 @@ namespace hf {
 
 class weaponChoose : public Behaviour<weaponChoose> {
  public:
-  // What other modes plug in. Unset, a bot slot stands without a brain and the tournament
+  // What other modes plug in, for the life of the engine. Unset, a bot slot stands without a brain and the tournament
   // opponent carries no extra kits.
   struct Hooks {
     std::function<void(PlayerDirection&, int level)> enable_bot;

@@ -1,5 +1,7 @@
 #include "modes/weapon_mount.h"
 
+#include "platform/engine/engine.h"
+
 namespace hf::weapon_mount {
 
 namespace {
@@ -7,10 +9,7 @@ struct Connection {
   std::function<bool(int)> has_kit;
   Mount mount;
 };
-Connection& connection() {
-  static Connection c;
-  return c;
-}
+Connection& connection() { return engine().service<Connection>(); }
 }  // namespace
 
 void connect(std::function<bool(int)> has_kit, Mount mount) { connection() = {std::move(has_kit), std::move(mount)}; }

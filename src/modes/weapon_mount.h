@@ -1,6 +1,6 @@
 // Where the weapon hand-out meets the weapon kits: the one place that turns a weapon template
-// index (weapon number - 1) into a kit mounted on a fighter. The kit assets connect it when
-// the scenes are registered; unconnected, the numbers exist and no kit is mounted.
+// index (weapon number - 1) into a kit mounted on a fighter. The kit assets connect it to the
+// engine when the scenes are registered; unconnected, the numbers exist and no kit is mounted.
 #pragma once
 
 #include <functional>

@@ -25,10 +25,13 @@ std::string ad_sdk_key() {
 }
 }  // namespace
 
-std::function<void(int)>& AdManager::match_reward_action() {
-  static std::function<void(int)> f;
-  return f;
-}
+namespace {
+struct MatchRewardAction {
+  std::function<void(int)> fn;
+};
+}  // namespace
+
+std::function<void(int)>& AdManager::match_reward_action() { return engine().service<MatchRewardAction>().fn; }
 
 AdManager::AdManager() : interstitialAdUnit(strings::kInterstitialAdUnit), rewardedAdUnit(strings::kRewardedAdUnit) {}
 

@@ -24,7 +24,8 @@ class AdManager : public Behaviour<AdManager> {
   std::function<void(int code)> menu_reward_action;
   // Refreshes the menu's gold texts after a reward; set by the menu.
   std::function<void()> show_gold;
-  // The match's effect of a reward (a tournament continue, a survival revive), by mode.
+  // The match's effect of a reward (a tournament continue, a survival revive), by mode; set by
+  // the modes for the life of the engine.
   static std::function<void(int mode)>& match_reward_action();
 
   AdManager();

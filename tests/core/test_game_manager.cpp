@@ -25,14 +25,12 @@ struct GameStateTest : ::testing::Test {
     Prefs::reload();
     SaveStore::reload();
     set_language_override("English");
-    AdGateway::clear();
-    AdGateway::register_manager([this] { ++sdk_starts; }, [] {}, [](int) {});
     eng = std::make_unique<Engine>();
+    AdGateway::register_manager([this] { ++sdk_starts; }, [] {}, [](int) {});
   }
   void TearDown() override {
     eng.reset();
     GameManager::instance.reset();
-    AdGateway::clear();
     set_language_override(std::nullopt);
   }
   GameManager* make() { return eng->create_object(strings::kGameStateObject)->add_component<GameManager>(); }

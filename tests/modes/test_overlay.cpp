@@ -39,10 +39,6 @@ struct OverlayTest : hf::testing::MatchFixture {
     eng->load_scene_now(1);
     steps(1);
   }
-  void TearDown() override {
-    AdGateway::clear();
-    MatchFixture::TearDown();
-  }
 };
 
 }  // namespace

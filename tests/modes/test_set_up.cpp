@@ -47,10 +47,6 @@ struct MatchSceneTest : hf::testing::MatchFixture {
       bots.emplace_back(p.game_object()->name(), level);
     };
   }
-  void TearDown() override {
-    weaponChoose::hooks().enable_bot = nullptr;
-    MatchFixture::TearDown();
-  }
   void load() {
     eng->load_scene_now(1);
     steps(2);
@@ -152,7 +148,6 @@ TEST_F(MatchSceneTest, ARandomDrawCanNameALevelFileAndHandsItToTheLevelBuilder) 
   gm->TypePl = {0, 1, -1, -1};
   gm->map = 21;
   load();
-  GameBegin::hooks().level_editor = nullptr;
   EXPECT_EQ(begin()->RandomMap, 42);
   EXPECT_EQ(built, 0);
   EXPECT_EQ(begin()->saveMaps, (std::vector<std::string>{"Dunes"}));

@@ -20,7 +20,6 @@ TEST(AdManagerTest, RetryDelayDoublesUpToSixtyFourSeconds) {
   for (int i = 0; i < 8; ++i) EXPECT_EQ(AdManager::retry_delay(i + 1), want[i]);
 }
 
-// One SDK per process: this is the only test here that starts it.
 TEST(AdManagerTest, RefusedConsentStartsTheSdkOnceWithoutPersonalisedAdverts) {
   hf::testing::TempDir dir;
   files::set_data_dir(dir.path());
@@ -28,9 +27,9 @@ TEST(AdManagerTest, RefusedConsentStartsTheSdkOnceWithoutPersonalisedAdverts) {
   set_language_override("German");
   auto fake_owner = std::make_unique<ads::FakeAdsProvider>();
   ads::FakeAdsProvider* fake = fake_owner.get();
-  ads::AdsSdk::instance().set_provider(std::move(fake_owner));
   {
     Engine eng;
+    ads::AdsSdk::instance().set_provider(std::move(fake_owner));
     ads::ensure_installed();
     GameObject* panel = eng.create_object(strings::kConsentObject);
     panel->set_active(false);
@@ -60,6 +59,5 @@ TEST(AdManagerTest, RefusedConsentStartsTheSdkOnceWithoutPersonalisedAdverts) {
   }
   GameManager::instance.reset();
   AdManager::Instance.reset();
-  AdGateway::clear();
   set_language_override(std::nullopt);
 }

@@ -14,10 +14,7 @@ AdsSdk::AdsSdk(std::unique_ptr<AdsProvider> provider)
 
 AdsSdk::~AdsSdk() { provider_.reset(); }
 
-AdsSdk& AdsSdk::instance() {
-  static AdsSdk sdk;
-  return sdk;
-}
+AdsSdk& AdsSdk::instance() { return engine().service<AdsSdk>(); }
 
 void AdsSdk::set_provider(std::unique_ptr<AdsProvider> provider) {
   if (started_) {

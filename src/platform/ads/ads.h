@@ -75,7 +75,7 @@ class AdsSdk final : private AdsSink {
   explicit AdsSdk(std::unique_ptr<AdsProvider> provider = nullptr);
   ~AdsSdk() override;
   AdsSdk(const AdsSdk&) = delete;
-  // The one SDK of the process.
+  // The one SDK of the current engine, made at first use and gone with it.
   static AdsSdk& instance();
 
   // Before initialize; later calls are refused (logged).

@@ -58,6 +58,10 @@ Engine::~Engine() {
   scene_.reset();
   persistent_.reset();
   systems_.clear();
+  while (!services_.empty()) {
+    auto last = std::move(services_.back());  // its destructor sees a consistent list
+    services_.pop_back();
+  }
   if (g_engine == this) g_engine = nullptr;
 }
 

@@ -17,6 +17,12 @@
 
 namespace hf {
 
+namespace detail {
+// One address per type: the key of an engine-owned service.
+template <class T>
+inline constexpr char service_key = 0;
+}  // namespace detail
+
 // Builds a scene's content into the engine's current scene.
 using SceneBuilder = std::function<void()>;
 // Builds an object tree (a template) and returns its root; the engine places it.
@@ -67,6 +73,19 @@ class Engine {
     for (auto& s : systems_)
       if (auto* t = dynamic_cast<T*>(s.get())) return t;
     return nullptr;
+  }
+
+  // The engine's one T, made on first use and destroyed with the engine, after its scenes and
+  // systems, newest first. Hooks that modes plug in and process-wide services live here, so
+  // that each engine (a run, a test) starts clean and nothing outlives it.
+  template <class T>
+  T& service() {
+    for (auto& s : services_)
+      if (s.key == &detail::service_key<T>) return *static_cast<T*>(s.object.get());
+    auto owned = std::unique_ptr<void, void (*)(void*)>(new T(), [](void* p) { delete static_cast<T*>(p); });
+    T& made = *static_cast<T*>(owned.get());
+    services_.push_back({&detail::service_key<T>, std::move(owned)});
+    return made;
   }
 
   // ---- templates --------------------------------------------------------
@@ -145,6 +164,10 @@ class Engine {
     Ref<GameObject> obj;
     double due;
   };
+  struct ServiceEntry {
+    const void* key;
+    std::unique_ptr<void, void (*)(void*)> object;
+  };
 
   void end_build();
   void flush_awake();
@@ -193,6 +216,7 @@ class Engine {
   std::vector<RoutineEntry> routines_;
   RoutineId next_routine_ = 1;
   int build_depth_ = 0;
+  std::vector<ServiceEntry> services_;
 };
 
 // The current engine. Set by the Engine constructor, cleared by its destructor.

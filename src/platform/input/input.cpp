@@ -4,6 +4,8 @@
 #include <array>
 #include <map>
 
+#include "platform/engine/engine.h"
+
 namespace hf {
 
 namespace {
@@ -31,7 +33,6 @@ struct State {
   size_t script_next = 0;
   std::array<StickState, 2> scripted{};
   bool text_input = false;
-  std::function<bool(Vec2)> ui_hit;
   std::map<int, const void*> claims;
 };
 
@@ -186,8 +187,19 @@ void Input::set_script(std::vector<ScriptEvent> events) {
 void Input::set_text_input(bool on) { state().text_input = on; }
 bool Input::text_input() { return state().text_input; }
 
-void Input::set_ui_hit_test(std::function<bool(Vec2)> fn) { state().ui_hit = std::move(fn); }
-bool Input::pointer_over_ui(Vec2 p) { return state().ui_hit && state().ui_hit(p); }
+namespace {
+// The UI of the current engine answers the hit test; without an engine nothing is UI.
+struct UiHitTest {
+  std::function<bool(Vec2)> fn;
+};
+}  // namespace
+
+void Input::set_ui_hit_test(std::function<bool(Vec2)> fn) { engine().service<UiHitTest>().fn = std::move(fn); }
+bool Input::pointer_over_ui(Vec2 p) {
+  if (!has_engine()) return false;
+  auto& hit = engine().service<UiHitTest>().fn;
+  return hit && hit(p);
+}
 
 void Input::claim_touch(int id, const void* owner) { state().claims[id] = owner; }
 bool Input::touch_claimed_by_other(int id, const void* owner) {

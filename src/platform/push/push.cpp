@@ -11,10 +11,7 @@ PushClient::~PushClient() {
   if (worker_.joinable()) worker_.join();
 }
 
-PushClient& PushClient::instance() {
-  static PushClient c;
-  return c;
-}
+PushClient& PushClient::instance() { return engine().service<PushClient>(); }
 
 void PushClient::initialize() {
   if (started_) return;

@@ -28,7 +28,7 @@ class PushClient {
   PushClient() = default;
   ~PushClient();
   PushClient(const PushClient&) = delete;
-  // The client of the process.
+  // The client of the current engine, made at first use and gone with it.
   static PushClient& instance();
 
   // Starts the set-up on a worker thread; a second call does nothing.

@@ -4,14 +4,18 @@
 
 #include <string>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 
 namespace hf {
 
 namespace {
-std::function<bool(std::string_view)>& hook() {
-  static std::function<bool(std::string_view)> h;
-  return h;
+struct LinkHook {
+  std::function<bool(std::string_view)> fn;
+};
+// Without an engine there is no hook: the link goes to the opener.
+std::function<bool(std::string_view)> hook() {
+  return has_engine() ? engine().service<LinkHook>().fn : nullptr;
 }
 }  // namespace
 
@@ -28,7 +32,7 @@ bool open_link(std::string_view fixed_url) {
     log::error("refusing to open a link that is not a plain https address");
     return false;
   }
-  if (hook()) return hook()(fixed_url);
+  if (auto h = hook()) return h(fixed_url);
   std::string url(fixed_url);
   if (SDL_OpenURL(url.c_str()) != 0) {
     log::error("cannot open link ", url, ": ", SDL_GetError());
@@ -37,6 +41,6 @@ bool open_link(std::string_view fixed_url) {
   return true;
 }
 
-void set_link_hook(std::function<bool(std::string_view)> h) { hook() = std::move(h); }
+void set_link_hook(std::function<bool(std::string_view)> h) { engine().service<LinkHook>().fn = std::move(h); }
 
 }  // namespace hf

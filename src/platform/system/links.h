@@ -11,7 +11,8 @@ namespace hf {
 bool open_link(std::string_view fixed_url);
 // An https address of printable characters without spaces, at most 2048 long.
 bool link_acceptable(std::string_view url);
-// Tests and headless runs: when set, the hook receives the link instead of the opener.
+// Tests and headless runs: when set, the hook receives the link instead of the opener, for the
+// life of the current engine.
 void set_link_hook(std::function<bool(std::string_view)> hook);
 
 }  // namespace hf

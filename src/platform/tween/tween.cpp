@@ -18,14 +18,13 @@ uint64_t g_next_id = 0;
 // within this many seconds of its end has ended.
 constexpr double kTimeSlack = 1e-5;
 
-std::function<std::optional<ColorAccess>(GameObject*)>& color_resolver() {
-  static std::function<std::optional<ColorAccess>(GameObject*)> r;
-  return r;
-}
-std::function<std::optional<Vec2Access>(GameObject*)>& ui_resolver() {
-  static std::function<std::optional<Vec2Access>(GameObject*)> r;
-  return r;
-}
+// How colour and UI tweens reach what draws an object; set by the layers above, per engine.
+struct Resolvers {
+  std::function<std::optional<ColorAccess>(GameObject*)> colour;
+  std::function<std::optional<Vec2Access>(GameObject*)> ui;
+};
+std::function<std::optional<ColorAccess>(GameObject*)>& color_resolver() { return engine().service<Resolvers>().colour; }
+std::function<std::optional<Vec2Access>(GameObject*)>& ui_resolver() { return engine().service<Resolvers>().ui; }
 
 TweenManager* manager() { return has_engine() ? engine().system<TweenManager>() : nullptr; }
 

@@ -208,7 +208,15 @@ TEST(AdsService, TheProcessSdkRunsInRealTimeInTheEngineFrame) {
   for (int i = 0; i < 200 && !hidden; ++i) eng.run_step_frame();
   EXPECT_TRUE(hidden) << "closes in real time while game time stands still";
   EXPECT_EQ(eng.time().time_scale, 0.0f);
-  for (auto* e : {&sdk.on_initialized, &sdk.on_interstitial_loaded, &sdk.on_interstitial_displayed,
-                  &sdk.on_interstitial_hidden})
-    e->clear();
+}
+
+TEST(AdsService, EachEngineHasAFreshSdk) {
+  // A started SDK refuses a new provider: each engine's SDK takes one, so none has started.
+  for (const char* name : {"off", "fake"}) {
+    Engine eng;
+    AdsSdk& sdk = AdsSdk::instance();
+    sdk.set_provider(make_provider(name));
+    EXPECT_STREQ(sdk.provider_name(), name);
+    sdk.initialize("key", true);
+  }
 }

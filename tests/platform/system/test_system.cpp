@@ -57,6 +57,7 @@ TEST(Clock, TicksCountHundredNanosecondsFromYearOne) {
 }
 
 TEST(Links, OnlyPlainHttpsLinksReachTheOpener) {
+  Engine eng;
   std::vector<std::string> opened;
   set_link_hook([&](std::string_view url) {
     opened.emplace_back(url);
@@ -70,7 +71,6 @@ TEST(Links, OnlyPlainHttpsLinksReachTheOpener) {
   // ";" is a legal URL character: the link reaches the opener whole, as one argument.
   EXPECT_TRUE(open_link("https://example.com/a;b"));
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/privacy", "https://example.com/a;b"}));
-  set_link_hook(nullptr);
 }
 
 TEST(MainThreadQueue, CallsFromAnyThreadRunInOrderAtThePump) {
