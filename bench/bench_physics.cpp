@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -52,6 +53,7 @@ float motor_speed(int hinge, bool flipped) { return (hinge % 2 ? kMotorSpeed : -
 
 struct LayerScene {
   hf::Engine eng;
+  std::vector<hf::Rigidbody2D*> bodies;
   std::vector<hf::HingeJoint2D*> hinges;
   int step = 0;
 
@@ -62,7 +64,7 @@ struct LayerScene {
     ground->add_component<hf::BoxCollider2D>()->set_size({100, 1});
     for (int f = 0; f < kFighters; ++f) {
       hf::GameObject* root = eng.create_object("fighter");
-      std::vector<hf::Rigidbody2D*> bodies;
+      const size_t first = bodies.size();
       for (const Part& p : kParts) {
         hf::GameObject* o = eng.create_object("part", root);
         o->transform().set_position(hf::Vec2{fighter_x(f) + p.x, p.y});
@@ -73,10 +75,10 @@ struct LayerScene {
       }
       for (int i = 0; i < static_cast<int>(std::size(kHinges)); ++i) {
         const Hinge& h = kHinges[i];
-        hf::Rigidbody2D* own = bodies[h.body];
+        hf::Rigidbody2D* own = bodies[first + h.body];
         auto* j = own->game_object()->add_component<hf::HingeJoint2D>();
         j->set_anchor(own->transform().inverse_transform_point({fighter_x(f) + h.x, h.y}));
-        j->set_connected_body(bodies[h.connected]);
+        j->set_connected_body(bodies[first + h.connected]);
         j->set_use_limits(true);
         j->set_limits(h.min, h.max);
         j->set_use_motor(true);
@@ -98,6 +100,7 @@ struct LayerScene {
 
 struct Box2dScene {
   b2World world{b2Vec2(0, -9.81f)};
+  std::vector<b2Body*> bodies;
   std::vector<b2RevoluteJoint*> hinges;
   int step = 0;
 
@@ -111,7 +114,7 @@ struct Box2dScene {
     gf.friction = 0.4f;
     world.CreateBody(&gd)->CreateFixture(&gf);
     for (int f = 0; f < kFighters; ++f) {
-      std::vector<b2Body*> bodies;
+      const size_t first = bodies.size();
       for (const Part& p : kParts) {
         b2BodyDef bd;
         bd.type = b2_dynamicBody;
@@ -137,12 +140,14 @@ struct Box2dScene {
       for (int i = 0; i < static_cast<int>(std::size(kHinges)); ++i) {
         const Hinge& h = kHinges[i];
         b2RevoluteJointDef jd;
-        jd.Initialize(bodies[h.connected], bodies[h.body], b2Vec2(fighter_x(f) + h.x, h.y));
+        jd.Initialize(bodies[first + h.connected], bodies[first + h.body], b2Vec2(fighter_x(f) + h.x, h.y));
+        // A hinge measures the connected body's angle relative to its own: Box2D's angle of
+        // (connected, own), negated. The limits and the motor follow suit.
         jd.enableLimit = true;
-        jd.lowerAngle = h.min * b2_pi / 180;
-        jd.upperAngle = h.max * b2_pi / 180;
+        jd.lowerAngle = -h.max * b2_pi / 180;
+        jd.upperAngle = -h.min * b2_pi / 180;
         jd.enableMotor = true;
-        jd.motorSpeed = motor_speed(i, false) * b2_pi / 180;
+        jd.motorSpeed = -motor_speed(i, false) * b2_pi / 180;
         jd.maxMotorTorque = kMotorTorque;
         hinges.push_back(static_cast<b2RevoluteJoint*>(world.CreateJoint(&jd)));
       }
@@ -151,16 +156,38 @@ struct Box2dScene {
   void run_step() {
     if (++step % kFlipSteps == 0)
       for (size_t i = 0; i < hinges.size(); ++i)
-        hinges[i]->SetMotorSpeed(motor_speed(static_cast<int>(i % std::size(kHinges)), (step / kFlipSteps) % 2) * b2_pi /
-                                 180);
+        hinges[i]->SetMotorSpeed(-motor_speed(static_cast<int>(i % std::size(kHinges)), (step / kFlipSteps) % 2) *
+                                 b2_pi / 180);
     world.Step(kStep, 8, 3);
   }
 };
+
+// The comparison holds only while both scenes move alike: after the settling steps every body
+// is within a centimetre of its twin.
+bool same_motion(int steps) {
+  LayerScene layer;
+  Box2dScene bare;
+  for (int i = 0; i < steps; ++i) {
+    layer.run_step();
+    bare.run_step();
+  }
+  for (size_t i = 0; i < bare.bodies.size(); ++i) {
+    hf::Vec2 p = layer.bodies[i]->position();
+    b2Vec2 q = bare.bodies[i]->GetPosition();
+    if (std::fabs(p.x - q.x) > 0.01f || std::fabs(p.y - q.y) > 0.01f) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
 // Both start after the fighters have fallen onto the ground and settled into their motion.
 static void BM_RagdollStepLayer(benchmark::State& state) {
+  static const bool alike = same_motion(100);
+  if (!alike) {
+    state.SkipWithError("the layer's scene and the bare one no longer move alike");
+    return;
+  }
   LayerScene scene;
   for (int i = 0; i < 100; ++i) scene.run_step();
   for (auto _ : state) scene.run_step();

@@ -227,10 +227,26 @@ bool Transform::is_child_of(const Transform* other) const {
 }
 
 void Transform::set_world_pose_from_physics(Vec2 p, float rotation_degrees) {
-  uint64_t keep = stamp_;
-  set_position(Vec3{p, position().z});
-  set_rotation(rotation_degrees);
-  stamp_ = keep;
+  // Runs for every moving body each step: the parent's map is built once, and the depth is
+  // kept as it is (the world depth does not change while the parent stays).
+  GameObject* par = owner_->parent_;
+  if (!par) {
+    local_pos_.x = p.x;
+    local_pos_.y = p.y;
+    local_rot_ = rotation_degrees;
+    return;
+  }
+  const Transform& pt = par->transform_;
+  Affine m = pt.world_affine();
+  float det = m.a * m.d - m.b * m.c;
+  if (std::fabs(det) < 1e-12f) {
+    local_pos_.x = local_pos_.y = 0;
+  } else {
+    float x = p.x - m.tx, y = p.y - m.ty;
+    local_pos_.x = (m.d * x - m.c * y) / det;
+    local_pos_.y = (-m.b * x + m.a * y) / det;
+  }
+  local_rot_ = rotation_degrees - pt.world_rotation_raw();
 }
 
 // ---- GameObject ------------------------------------------------------------
