@@ -38,11 +38,19 @@ constexpr double kFrameSeconds = 1.0 / 60;
 
 bool finished() { return hooks().finished && hooks().finished(); }
 
+// The frame's input: the sticks (scripted or from the events pumped before) at this time.
+FrameIO frame_io(Engine& eng, Window* window) {
+  FrameIO io;
+  io.input = [&eng] { Input::begin_frame(eng.time().time); };
+  if (window) io.present = [window] { window->present(); };
+  return io;
+}
+
 void run_headless(Engine& eng, int64_t max_steps) {
+  const FrameIO io = frame_io(eng, nullptr);
   int64_t frames = 0;
   while (max_steps < 0 || frames < max_steps) {
-    Input::begin_frame(eng.time().time);
-    eng.run_step_frame();
+    eng.run_step_frame(io);
     ++frames;
     if (finished()) break;
     if (max_steps < 0 && frames >= 3000) break;  // a headless run without a limit stops after 60 s
@@ -62,6 +70,7 @@ bool run_windowed(Engine& eng, const Options& opt, int64_t max_steps) {
   }
   if (!AudioDevice::open(&err)) log::warn(err);
   EventPump pump(*window);
+  const FrameIO io = frame_io(eng, window.get());
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   while (true) {
@@ -71,9 +80,7 @@ bool run_windowed(Engine& eng, const Options& opt, int64_t max_steps) {
     auto now = Clock::now();
     float dt = std::chrono::duration<float>(now - last).count();
     last = now;
-    Input::begin_frame(eng.time().time);
-    eng.run_frame(dt);
-    window->present();
+    eng.run_frame(dt, io);
     if (max_steps >= 0 && static_cast<int64_t>(eng.time().step_count) >= max_steps) break;
     if (finished()) break;
     auto spent = Clock::now() - now;

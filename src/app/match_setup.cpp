@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "assets/weapon_table.h"
 #include "core/game_manager.h"
+#include "core/game_modes.h"
 #include "core/strings.h"
 #include "fighter/balance.h"
 #include "fighter/char_hp.h"
@@ -182,7 +183,7 @@ void add_match_result(nlohmann::json& out) {
   out["winner_team"] = ended ? json(ref->WinningTeam) : json(nullptr);
   out["match_seconds"] = ref ? (ended ? ref->match_seconds : ref->elapsed_seconds()) : 0.0;
   out["gold_gained"] = ref && ref->paid ? ref->goldToWin : 0;
-  out["exp_gained"] = ref && ref->paid && gm && gm->Mode != 7 ? ref->expToWin : 0;
+  out["exp_gained"] = ref && ref->paid && gm && gm->Mode != modes::kFootball ? ref->expToWin : 0;
   out["gold_total"] = gm ? gm->coins : 0;
   out["exp_total"] = gm ? gm->exp : 0;
   out["level"] = gm ? match_rules::level_of_exp(gm->exp) : 0;
@@ -249,7 +250,7 @@ std::string configure_match(const Options& opt) {
   }
   if (std::string err = apply_handoff_flags(opt, *gm, any); !err.empty()) return err;
   if (any) {
-    if (gm->Mode <= 0 || gm->Mode > 4) {
+    if (!modes::is_slot_mode(gm->Mode)) {
       int present = 0;
       for (int t : gm->TypePl)
         if (t >= 0) ++present;

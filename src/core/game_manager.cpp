@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ad_gateway.h"
+#include "core/game_modes.h"
 #include "core/strings.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -14,6 +15,14 @@
 namespace hf {
 
 Ref<GameManager> GameManager::instance;
+
+GameManager* GameManager::get() {
+  if (GameManager* g = instance.get(); g && !g->destroy_pending()) return g;
+  if (!has_engine()) return nullptr;
+  for (GameManager* g : engine().find_objects_of_type<GameManager>(true))
+    if (!g->destroy_pending()) return g;
+  return nullptr;
+}
 
 namespace {
 // Stored values are outside input: anything out of range falls back to the default.
@@ -99,7 +108,7 @@ void GameManager::LoadSettings() {
     accessory(k) = in_range(Prefs::get_int(strings::kKeyAccessory[k], 1), 0, kMaxAccessory, 1);
     outline(k) = in_range(Prefs::get_int(strings::kKeyOutline[k], 1), 0, 2, 1);
   }
-  Mode = in_range(Prefs::get_int(strings::kKeyMode, 0), -1, 9, 0);
+  Mode = in_range(Prefs::get_int(strings::kKeyMode, 0), modes::kEditor, modes::kTournament, 0);
   std::vector<int> types = SaveStore::load_int_array(strings::kRecordSlotTypes, {0, 1, -1, -1});
   std::vector<int> teams = SaveStore::load_int_array(strings::kRecordSlotTeams, {0, 1, 2, 3});
   const std::array<int, 4> def_types{0, 1, -1, -1}, def_teams{0, 1, 2, 3};

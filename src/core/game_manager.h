@@ -12,8 +12,10 @@ namespace hf {
 class GameManager : public Behaviour<GameManager> {
  public:
   static Ref<GameManager> instance;
-  // The surviving instance, or null before the menu scene has made one.
-  static GameManager* get() { return instance.get(); }
+  // The game state every part reads: the surviving instance; before it has woken (inside a
+  // scene build), the first live game-state component; null when there is none. A later copy
+  // that is removing itself is never the answer.
+  static GameManager* get();
 
   int exp = 0;
   int level = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game_manager.h"
+#include "core/game_modes.h"
 #include "core/layers.h"
 #include "core/strings.h"
 #include "fighter/balance.h"
@@ -17,15 +18,6 @@ namespace hf {
 
 namespace {
 constexpr float kKnockOut = 15;  // a hit above this kills whatever the damage factor
-constexpr int kModeEditor = -1;
-constexpr int kModeSurvival = 5;
-constexpr int kModeMiniGame = 7;
-
-GameManager* find_game_state() {
-  if (GameObject* gs = engine().find(strings::kGameStateObject))
-    if (auto* gm = gs->get_component<GameManager>()) return gm;
-  return GameManager::get();
-}
 }  // namespace
 
 // ---- CharHP -----------------------------------------------------------------------
@@ -41,10 +33,10 @@ bool CharHP::match_over() const {
 }
 
 void CharHP::start() {
-  gManag = find_game_state();
+  gManag = GameManager::get();
   GameManager* gm = gManag.get();
-  if (gm && !gm->HealthBar && gm->Mode != kModeSurvival) damRedu = 0;
-  if (!gm || gm->Mode != kModeEditor)
+  if (gm && !gm->HealthBar && gm->Mode != modes::kSurvival) damRedu = 0;
+  if (!gm || gm->Mode != modes::kEditor)
     if (MatchList* list = MatchList::find())
       if (playerData) list->add(playerData.get());
 }
@@ -85,7 +77,7 @@ void CharHP::ApplyDamage(float damage) {
     return;
   }
   GameManager* gm = gManag.get();
-  const bool editor = gm && gm->Mode == kModeEditor;
+  const bool editor = gm && gm->Mode == modes::kEditor;
   if (Hp <= 0 && !death && !bot && !Survival && !editor) {
     for (auto& c : scriptRemove)
       if (c) c->set_enabled(false);
@@ -274,9 +266,9 @@ void congelation::fixed_update() {
 // ---- barre --------------------------------------------------------------------------
 
 void barre::start() {
-  gManag = find_game_state();
+  gManag = GameManager::get();
   GameManager* gm = gManag.get();
-  if (!gm || !gm->HealthBar || gm->Mode == kModeMiniGame)
+  if (!gm || !gm->HealthBar || gm->Mode == modes::kFootball)
     for (auto& s : bar)
       if (s) s->color = Color{0, 0, 0, 0};
   invoke("calcMaxHP", 0.1f, [this] { calcMaxHP(); });

@@ -1,6 +1,7 @@
 #include "fighter/human_input.h"
 
 #include "core/game_manager.h"
+#include "core/game_modes.h"
 #include "core/strings.h"
 #include "fighter/char_hp.h"
 #include "fighter/match_list.h"
@@ -17,8 +18,7 @@ FloatingJoystick* stick_named(const char* name) {
 }  // namespace
 
 void humCont::start() {
-  if (GameObject* gs = engine().find(strings::kGameStateObject)) GameManag = gs->get_component<GameManager>();
-  if (!GameManag) GameManag = GameManager::get();
+  GameManag = GameManager::get();
   if (!leftJoystick) leftJoystick = stick_named(strings::kLeftStickObject);
   if (!rightJoystick) rightJoystick = stick_named(strings::kRightStickObject);
   if (!playDir) playDir = get_component<PlayerDirection>();
@@ -29,7 +29,7 @@ void humCont::start() {
 
 void humCont::Init() {
   GameManager* gm = GameManag.get();
-  const bool editor = gm && gm->Mode == -1;
+  const bool editor = gm && gm->Mode == modes::kEditor;
   const bool left_user = gm && gm->LeftUser;
   if (!sMan) sMan = MatchList::find();
   if (editor)
@@ -92,7 +92,7 @@ void humCont::update() {
   bool touching = stick && stick->is_touching();
   pd->apply_stick(v, touching);
   GameManager* gm = GameManag.get();
-  const bool survival_or_editor = gm && (gm->Mode == 5 || gm->Mode == -1);
+  const bool survival_or_editor = gm && (gm->Mode == modes::kSurvival || gm->Mode == modes::kEditor);
   // A dead fighter's stick goes away and stops driving it.
   if (CharData && CharData->Hp <= 0 && !survival_or_editor) {
     if (JoystickInput) JoystickInput->set_active(false);

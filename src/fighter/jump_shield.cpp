@@ -23,8 +23,7 @@ constexpr float kMoveVolume = 0.5f;
 }  // namespace
 
 void PlayerAbility::start() {
-  GameManag = engine().find_object_of_type<GameManager>(true);
-  if (!GameManag) GameManag = GameManager::get();
+  GameManag = GameManager::get();
   if (GameObject* s = Shield.get()) {
     bouclier = s->get_component<BouclierAbility>();
     des = s->get_component<DestroyInTime>();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/game_modes.h"
 #include "core/strings.h"
 #include "fighter/char_hp.h"
 #include "fighter/match_list.h"
@@ -18,7 +19,6 @@ namespace hf {
 using namespace camera_framing;
 
 namespace {
-constexpr int kModeSurvival = 5;
 constexpr float kInitDelay = 0.05f;  // seconds
 constexpr float kSlowScale = 0.5f;
 
@@ -44,8 +44,7 @@ void cameraDualJoystick::start() {
   tailleCamera = kBaseSize;
   if (!cam) cam = get_component<Camera>();
   if (cam) cam->orthographic_size = kBaseSize;
-  if (GameObject* gs = engine().find(strings::kGameStateObject)) cda = gs->get_component<GameManager>();
-  if (!cda) cda = GameManager::get();
+  cda = GameManager::get();
   if (!sMan) sMan = MatchList::find();
   invoke("initCam", kInitDelay, [this] { initCam(); });
 }
@@ -61,7 +60,7 @@ void cameraDualJoystick::choose_framing() {
   for (auto* f : fighters)
     if (f->Type == 0) ++numHumanJoueur;
   GameManager* gm = cda.get();
-  const bool survival = gm && gm->Mode == kModeSurvival;
+  const bool survival = gm && gm->Mode == modes::kSurvival;
   OptionViewCam = select_mode(survival, numStickman, numHumanJoueur);
   switch (OptionViewCam) {
     case kSurvival:

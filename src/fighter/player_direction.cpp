@@ -8,8 +8,7 @@
 namespace hf {
 
 void PlayerDirection::awake() {
-  if (GameObject* gs = engine().find(strings::kGameStateObject)) SkinChoose = gs->get_component<GameManager>();
-  if (!SkinChoose) SkinChoose = GameManager::get();
+  SkinChoose = GameManager::get();
 }
 
 void PlayerDirection::start() {

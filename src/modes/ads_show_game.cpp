@@ -2,20 +2,16 @@
 
 #include "core/ad_gateway.h"
 #include "core/game_manager.h"
+#include "core/game_modes.h"
 #include "core/strings.h"
 #include "platform/engine/engine.h"
 #include "platform/store/prefs.h"
 
 namespace hf {
 
-namespace {
-constexpr int kModeMiniGame = 7;
-}
-
 void AdsShowGame::adAff() {
-  Manager = engine().find(strings::kGameStateObject);
-  gameManager = Manager ? Manager->get_component<GameManager>() : nullptr;
-  if (!gameManager) gameManager = GameManager::get();
+  gameManager = GameManager::get();
+  Manager = gameManager ? gameManager->game_object() : nullptr;
   GameManager* gm = gameManager.get();
   match = Prefs::get_int(strings::kKeyInterstitialCounter, 0);
   if (gm && gm->Survival) {
@@ -24,7 +20,7 @@ void AdsShowGame::adAff() {
     ++match;
     Prefs::set_int(strings::kKeyInterstitialCounter, match);
     Prefs::save();
-    const int every = gm && gm->Mode == kModeMiniGame ? 4 : 6;
+    const int every = gm && gm->Mode == modes::kFootball ? 4 : 6;
     if (match % every == 0) {
       if (transi) transi->set_active(false);
       AdGateway::ShowVideo();

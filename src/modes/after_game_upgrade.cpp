@@ -38,8 +38,7 @@ void set_text_active(TextPair& pair, bool on) {
 void AfterGameUpgrade::awake() {
   if (!source)
     if (GameObject* s = engine().find(strings::kSharedSoundObject)) source = s->get_component<AudioSource>();
-  Gmanag = engine().find_object_of_type<GameManager>(true);
-  if (!Gmanag) Gmanag = GameManager::get();
+  Gmanag = GameManager::get();
   for (auto& r : firstPlan)
     if (r) r->sorting_order = kFrontOrder;
   for (auto& r : seconPlan)
@@ -119,8 +118,7 @@ void essergorp::fixed_update() {
 // ---- BulletGame -------------------------------------------------------------------
 
 void BulletGame::start() {
-  GameManag = engine().find_object_of_type<GameManager>(true);
-  if (!GameManag) GameManag = GameManager::get();
+  GameManag = GameManager::get();
 }
 
 }  // namespace hf

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "core/game_modes.h"
 #include "core/strings.h"
 #include "fighter/articulation.h"
 #include "modes/match_rules.h"
@@ -19,7 +20,6 @@
 namespace hf {
 
 namespace {
-constexpr int kModeTournament = 9;
 constexpr float kBannerHide = 0.2f;  // seconds
 
 Routine grow_banner(Ref<GameObject> banner, float wait, Vec3 to, float seconds, std::function<void()> done) {
@@ -47,8 +47,7 @@ void GameBegin::start() {
   files::level_dir();
   saveMaps = files::list_levels();
   // 2. Game state and gravity.
-  if (GameObject* gs = engine().find(strings::kGameStateObject)) gameState = gs->get_component<GameManager>();
-  if (!gameState) gameState = GameManager::get();
+  gameState = GameManager::get();
   GameManager* gm = gameState.get();
   if (!gm) return;
   Physics2D::set_gravity(gm->Gravity ? Vec2{0, -9.81f} : Vec2{0, 0});
@@ -83,7 +82,7 @@ void GameBegin::start() {
 void GameBegin::banners() {
   GameManager* gm = gameState.get();
   Ref<GameBegin> self(this);
-  if (gm->Mode == kModeTournament) {
+  if (gm->Mode == modes::kTournament) {
     for (auto& b : {go, ready})
       if (b) b->set_active(false);
     const int round = gm->b1 % 5, stage = gm->b1 / 5 + 1;

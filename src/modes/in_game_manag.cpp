@@ -24,11 +24,8 @@ constexpr int kLastRound = 204;
 }  // namespace
 
 void inGameManag::start() {
-  if (GameObject* gs = engine().find(strings::kGameStateObject)) {
-    Manager = gs;
-    gameState = gs->get_component<GameManager>();
-  }
-  if (!gameState) gameState = GameManager::get();
+  gameState = GameManager::get();
+  if (gameState) Manager = gameState->game_object();
   GameManager* gm = gameState.get();
   if (AudioSource* music = source3.get()) {
     if (gm) music->volume = gm->VolumeMusic;

@@ -1,6 +1,7 @@
 #include "modes/stickman_manag.h"
 
 #include "core/game_manager.h"
+#include "core/game_modes.h"
 #include "core/strings.h"
 #include "fighter/char_hp.h"
 #include "fighter/match_camera.h"
@@ -15,8 +16,6 @@
 namespace hf {
 
 namespace {
-constexpr int kModeMiniGame = 7;
-constexpr int kModeTournament = 9;
 constexpr int kRatePromptAfter = 9;  // deaths counted since the menu opened
 constexpr float kLevelBarDelay = 1;  // seconds
 constexpr int kWarnOneIn = 30;
@@ -25,8 +24,7 @@ constexpr int kWarnOneIn = 30;
 std::unique_ptr<Component> StickmanManag::clone() const { return std::make_unique<StickmanManag>(*this); }
 
 void StickmanManag::start() {
-  Gmanag = engine().find_object_of_type<GameManager>(true);
-  if (!Gmanag) Gmanag = GameManager::get();
+  Gmanag = GameManager::get();
   if (!source)
     if (GameObject* s = engine().find(strings::kSharedSoundObject)) source = s->get_component<AudioSource>();
   started_at_ = game_time().time;
@@ -134,7 +132,7 @@ void StickmanManag::EndGameCalculation(bool connected) {
     gm->coins += goldToWin;
     Prefs::set_int(strings::kKeyGold, gm->coins);
     if (a) a->addGoldF(goldToWin);
-    if (gm->Mode != kModeMiniGame) {
+    if (gm->Mode != modes::kFootball) {
       gm->exp += expToWin;
       Prefs::set_int(strings::kKeyExperience, gm->exp);
       if (a) a->addExpF(expToWin);
@@ -163,7 +161,7 @@ void StickmanManag::ShowEndPanel() {
   if (Prefs::get_int(strings::kKeyRated, 0) == 0 && gm->nombreParty > kRatePromptAfter && RateButton)
     RateButton->set_active(true);
   if (!(RateButton && RateButton->active_self())) {
-    if (gm->Mode == kModeTournament) {
+    if (gm->Mode == modes::kTournament) {
       const int round = gm->b1 % 5;
       essergorp* slider = sl.get();
       if (WinningTeam != 0) {

@@ -1,6 +1,7 @@
 #include "modes/weapon_choose.h"
 
 #include "core/game_manager.h"
+#include "core/game_modes.h"
 #include "core/layers.h"
 #include "core/strings.h"
 #include "fighter/char_hp.h"
@@ -17,8 +18,6 @@
 namespace hf {
 
 namespace {
-constexpr int kModeTournament = 9;
-constexpr int kModeMiniGame = 7;
 constexpr int kOpponentSlot = 2;  // slot 3
 enum Limb { kFirstHand, kSecondHand, kFirstFoot };
 }  // namespace
@@ -64,8 +63,7 @@ void weaponChoose::mount(int slot, int pick, int limb, int equipedPart) {
 
 void weaponChoose::start() {
   // 1. Game state and the random pool.
-  if (GameObject* gs = engine().find(strings::kGameStateObject)) gameState = gs->get_component<GameManager>();
-  if (!gameState) gameState = GameManager::get();
+  gameState = GameManager::get();
   GameManager* gm = gameState.get();
   if (!gm) return;
   InitWeapon();
@@ -86,7 +84,7 @@ void weaponChoose::start() {
   for (int k = 0; k < 4; ++k) {
     if (choice(k) == -1 || gm->TypePl[k] == -1) continue;
     mount(k, choice(k), kFirstHand, 0);
-    if (k == kOpponentSlot && gm->Mode == kModeTournament && hooks().tournament_extras) {
+    if (k == kOpponentSlot && gm->Mode == modes::kTournament && hooks().tournament_extras) {
       auto [a2, a3] = hooks().tournament_extras();
       if (a2 != 0) mount(k, a2 - 1, kSecondHand, 1);
       if (a3 != 0) mount(k, a3 - 1, kFirstFoot, 2);
@@ -103,7 +101,7 @@ void weaponChoose::start() {
       continue;
     }
     if (root) root->set_active(true);
-    const bool shows_points = (gm->Mode >= 1 && gm->Mode <= 4) || gm->Mode == kModeMiniGame;
+    const bool shows_points = modes::is_slot_mode(gm->Mode) || gm->Mode == modes::kFootball;
     const int team = layers::valid_team(gm->TeamPl[k]) ? gm->TeamPl[k] : 0;
     for (TextRenderer* t : {score[k].get(), scoreOutline[k].get()}) {
       if (!t) continue;
@@ -132,7 +130,7 @@ void weaponChoose::start() {
     }
   }
   // 8. Football places the two score texts by the goals.
-  if (gm->Mode == kModeMiniGame) {
+  if (gm->Mode == modes::kFootball) {
     const Vec2 at[2] = {{-13.64f, 7.54f}, {18.78f, 7.54f}};
     for (int k = 0; k < 2; ++k)
       for (TextRenderer* t : {score[k].get(), scoreOutline[k].get()})

@@ -102,6 +102,19 @@ TEST_F(GameStateTest, OutOfRangeStoredValuesFallBackToDefaults) {
   EXPECT_EQ(gm->TeamPl, (std::array<int, 4>{0, 1, 2, 3}));
 }
 
+TEST_F(GameStateTest, StoredModeKeepsEditorToTournamentAndRefusesTheRest) {
+  // stored, read back: the editor is -1 and the tournament 9, the highest mode.
+  for (auto [stored, read] : std::vector<std::pair<int, int>>{{-2, 0}, {-1, -1}, {9, 9}, {10, 0}}) {
+    Prefs::set_int(strings::kKeyMode, stored);
+    Prefs::save();
+    GameManager* gm = make();
+    EXPECT_EQ(gm->Mode, read) << stored;
+    eng.reset();
+    GameManager::instance.reset();
+    eng = std::make_unique<Engine>();
+  }
+}
+
 TEST_F(GameStateTest, DamagedStoreReadsAsDefaults) {
   std::ofstream(dir.path() / "prefs.json") << "{\"rules\": 6, \"gold\": [bro";
   Prefs::reload();
@@ -122,6 +135,21 @@ TEST_F(GameStateTest, SecondCopyDestroysItselfAndTheFirstKeepsItsFields) {
   EXPECT_EQ(first->coins, 321);
   EXPECT_EQ(first->map, 7);
   (void)second;
+}
+
+TEST_F(GameStateTest, OneLookupFindsTheSurvivorAndBeforeItWakesTheFirstLiveCopy) {
+  GameManager* early = nullptr;
+  {
+    Engine::BuildScope scope(*eng);  // creation callbacks wait: no instance has registered yet
+    early = make();
+    EXPECT_EQ(GameManager::get(), early);
+  }
+  eng->run_step_frame();
+  GameManager* copy = make();  // named alike and found first by name, but it removes itself
+  EXPECT_EQ(GameManager::get(), early);
+  eng->run_step_frame();
+  EXPECT_EQ(GameManager::get(), early);
+  (void)copy;
 }
 
 TEST_F(GameStateTest, ConsentFollowsLanguageAndTheStoredDecision) {

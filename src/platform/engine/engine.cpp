@@ -327,21 +327,36 @@ void Engine::kill_routines_of(const Component* c) {
 
 // ---- the loop ----------------------------------------------------------------
 
-void Engine::run_frame(float real_dt) {
+void Engine::run_frame(float real_dt, const FrameIO& io) {
+  if (io.input) io.input();
+  begin_frame(real_dt);
+  fixed_steps();
+  frame_work();
+  late_work();
+  end_of_frame();
+  if (io.present) io.present();
+}
+
+void Engine::begin_frame(float real_dt) {
   if (real_dt < 0) real_dt = 0;
   float unscaled = std::min(real_dt, time_.maximum_delta_time);
   time_.unscaled_delta_time = unscaled;
   time_.unscaled_time += unscaled;
-  float scaled = unscaled * time_.time_scale;
+  frame_scaled_ = unscaled * time_.time_scale;
   flush_start();
+}
 
-  accumulator_ += scaled;
+void Engine::fixed_steps() {
+  accumulator_ += frame_scaled_;
   const double step = time_.fixed_delta_time;
   while (step > 0 && accumulator_ >= step - 1e-7) {
     accumulator_ -= step;
     fixed_step();
   }
+}
 
+void Engine::frame_work() {
+  const float scaled = frame_scaled_;
   time_.delta_time = scaled;
   time_.time += scaled;
   flush_start();
@@ -353,6 +368,10 @@ void Engine::run_frame(float real_dt) {
   resume_routines(false);
   for (auto& s : scene_->systems_) s->update(scaled);
   for (auto& s : systems_) s->update(scaled);
+}
+
+void Engine::late_work() {
+  const float scaled = frame_scaled_;
   for (size_t i = 0, n = live_.size(); i < n; ++i) {
     Component* c = live_[i];
     if (c && c->started_ && c->enabled_ && !c->destroy_pending_ && c->owner_->active_in_hierarchy())
@@ -361,7 +380,6 @@ void Engine::run_frame(float real_dt) {
   for (auto& s : scene_->systems_) s->late_update(scaled);
   for (auto& s : systems_) s->late_update(scaled);
   ++time_.frame_count;
-  end_of_frame();
 }
 
 void Engine::fixed_step() {

@@ -1,5 +1,16 @@
 // The engine: scenes, the game loop, time, delayed calls, routines, finding, templates and
 // deferred destruction. One engine is current at a time (engine()).
+//
+// One frame, in this order and nowhere else (Engine::run_frame):
+//   1. input        the platform's events and sticks for this frame (FrameIO::input)
+//   2. frame start  time advances by the real frame time (capped, scaled); first-start callbacks
+//   3. fixed steps  as many physics steps as the scaled time allows, each: per-step callbacks,
+//                   the systems' steps (physics), routines waiting for a step
+//   4. frame work   per-frame callbacks, due delayed calls, routines, the systems' frame work
+//   5. late work    late callbacks, then the systems' late work (cameras, culling, adverts)
+//   6. end of frame destroys asked for during the frame, then a pending scene load
+//   7. draw         the picture of the frame as it now stands, shown (FrameIO::present)
+// Destroyed objects are gone before the picture is drawn, and a loaded scene shows at once.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +39,13 @@ using SceneBuilder = std::function<void()>;
 // Builds an object tree (a template) and returns its root; the engine places it.
 using TemplateBuilder = std::function<GameObject*(GameObject* parent)>;
 
+// What the platform around the engine does in a frame: read its input first, and draw and
+// show the picture last. Either may be empty (tests, headless runs without a picture).
+struct FrameIO {
+  std::function<void()> input;
+  std::function<void()> present;
+};
+
 class Engine {
  public:
   Engine();
@@ -39,11 +57,10 @@ class Engine {
   const Time& time() const { return time_; }
   Random& random() { return random_; }
 
-  // One frame of the loop: as many physics steps as the scaled time allows, then the
-  // per-frame callbacks, delayed calls, routines, late callbacks, and the deferred work.
-  void run_frame(float real_dt);
+  // One frame of the loop, in the order written at the top of this file.
+  void run_frame(float real_dt, const FrameIO& io = {});
   // Headless runs: a frame of exactly one fixed step of real time.
-  void run_step_frame() { run_frame(time_.fixed_delta_time); }
+  void run_step_frame(const FrameIO& io = {}) { run_frame(time_.fixed_delta_time, io); }
 
   // ---- scenes -----------------------------------------------------------
   void register_scene(int build_index, std::string name, SceneBuilder builder);
@@ -172,7 +189,11 @@ class Engine {
   void end_build();
   void flush_awake();
   void flush_start();
+  void begin_frame(float real_dt);
+  void fixed_steps();
   void fixed_step();
+  void frame_work();
+  void late_work();
   void run_invokes();
   void resume_routines(bool step_phase);
   void end_of_frame();
@@ -193,6 +214,7 @@ class Engine {
   Time time_;
   Random random_;
   double accumulator_ = 0;
+  float frame_scaled_ = 0;  // this frame's scaled time, fixed at its start
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Scene> persistent_;
   struct SceneEntry {

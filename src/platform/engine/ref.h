@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -64,8 +65,10 @@ class Ref {
   Ref(T* p) : ptr_(p), token_(p ? static_cast<const EngineObject*>(p)->life_token() : nullptr) {
     detail::token_add(token_);
   }
+  // Only upward, as a pointer converts: a base reference never silently becomes a subtype.
   template <class U>
-  Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
+    requires std::is_convertible_v<U*, T*>
+  Ref(const Ref<U>& o) : Ref(o.get()) {}
   Ref(const Ref& o) : ptr_(o.ptr_), token_(o.token_) {
     detail::token_add(token_);
     if (auto* ctx = detail::clone_context(); ctx && ptr_) ctx->refs.push_back({this, &Ref::remap});

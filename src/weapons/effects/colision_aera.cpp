@@ -31,7 +31,7 @@ void ColisionAera::find_sound() {
 }
 
 void ColisionAera::start() {
-  GameManag = find_rules();
+  GameManag = GameManager::get();
   getData = true;
   survival_swap();
   find_sound();
@@ -39,7 +39,7 @@ void ColisionAera::start() {
 
 void ColisionAera::on_enable() {
   if (!getData) {
-    GameManag = find_rules();
+    GameManag = GameManager::get();
     getData = true;
     survival_swap();
   }
@@ -70,7 +70,7 @@ void ColisionAera::hit_sound() {
     const ClipRef clips[3] = {ColSound1, ColSound2, ColSound3};
     play_clip(source.get(), clips[rng().range(0, 3)], kHitVolume);
   }
-  if (!GameManag) GameManag = find_rules();
+  if (!GameManag) GameManag = GameManager::get();
 }
 
 void ColisionAera::on_collision_enter(const Collision2D& c) {

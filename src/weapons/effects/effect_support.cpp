@@ -1,6 +1,5 @@
 #include "weapons/effects/effect_support.h"
 
-#include "core/game_manager.h"
 #include "core/strings.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
@@ -10,12 +9,6 @@ namespace hf {
 AudioSource* shared_sound_source() {
   GameObject* o = engine().find(strings::kSharedSoundObject);
   return o ? o->get_component<AudioSource>() : nullptr;
-}
-
-GameManager* find_rules() {
-  if (GameObject* o = engine().find(strings::kGameStateObject))
-    if (auto* gm = o->get_component<GameManager>()) return gm;
-  return GameManager::get();
 }
 
 }  // namespace hf

@@ -19,7 +19,7 @@ constexpr float kHurtFactor = 0.1f;  // of the damage multiplier, when hazards o
 }  // namespace
 
 void endgame::start() {
-  GameManag = find_rules();
+  GameManag = GameManager::get();
   if (!source) source = shared_sound_source();
 }
 

@@ -24,9 +24,8 @@ float hit_strength(float q) {
 void CollisionWeapon::awake() {
   if (GameObject* cam = engine().find(strings::kCameraObject)) source = cam->get_component<AudioSource>();
   if (!Membre) Membre = get_component_in_parent<Rigidbody2D>();
-  Manager = engine().find(strings::kGameStateObject);
-  if (Manager) cti = Manager->get_component<GameManager>();
-  if (!cti) cti = GameManager::get();
+  cti = GameManager::get();
+  Manager = cti ? cti->game_object() : nullptr;
 }
 
 void CollisionWeapon::on_enable() {

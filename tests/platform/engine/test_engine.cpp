@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -250,6 +251,68 @@ TEST_F(EngineTest, TemplatesBuildConfigureThenWake) {
   EXPECT_EQ(events.front(), "tpl.awake");
   EXPECT_NEAR(o->transform().rotation(), 90, 1e-4);
   EXPECT_EQ(eng.instantiate("missing"), nullptr);
+}
+
+TEST_F(EngineTest, AFrameReadsInputFirstAndDrawsLastAfterItsDestroys) {
+  struct Frame : Behaviour<Frame> {
+    void fixed_update() override { note("step"); }
+    void update() override {
+      note("frame");
+      destroy(game_object());
+    }
+    void late_update() override { note("late"); }
+  };
+  GameObject* o = eng.create_object("o");
+  o->add_component<Frame>();
+  Ref<GameObject> ref(o);
+  FrameIO io;
+  io.input = [&] { note("input"); };
+  io.present = [&] { note(ref ? "present with it" : "present without it"); };
+  eng.run_step_frame(io);
+  EXPECT_EQ(events, (std::vector<std::string>{"input", "step", "frame", "late", "present without it"}));
+}
+
+// A reference converts only as a pointer would: up to a base, never down or across.
+static_assert(std::is_constructible_v<Ref<Component>, Ref<Recorder>>);
+static_assert(!std::is_constructible_v<Ref<Recorder>, Ref<Component>>);
+static_assert(!std::is_constructible_v<Ref<Linked>, Ref<Recorder>>);
+
+namespace {
+struct Counter {
+  int value = 0;
+};
+std::vector<std::string>* g_gone = nullptr;
+struct Tracked {
+  std::string id;
+  ~Tracked() {
+    if (g_gone) g_gone->push_back(id + (has_engine() ? ".gone" : ".gone after the engine"));
+  }
+};
+struct OtherTracked : Tracked {};
+struct Listener : Behaviour<Listener> {
+  void on_destroy() override {
+    if (g_gone) g_gone->push_back("component.destroy");
+  }
+};
+}  // namespace
+
+TEST(EngineService, EachEngineOwnsItsOwnAndDestroysThemAfterTheScenesNewestFirst) {
+  std::vector<std::string> gone;
+  g_gone = &gone;
+  {
+    Engine eng;
+    EXPECT_EQ(eng.service<Counter>().value, 0);
+    eng.service<Counter>().value = 3;
+    EXPECT_EQ(&eng.service<Counter>(), &eng.service<Counter>());
+    EXPECT_EQ(eng.service<Counter>().value, 3);
+    eng.service<Tracked>().id = "first";
+    eng.service<OtherTracked>().id = "second";
+    eng.create_object("l")->add_component<Listener>();
+  }
+  g_gone = nullptr;
+  EXPECT_EQ(gone, (std::vector<std::string>{"component.destroy", "second.gone", "first.gone"}));
+  Engine next;
+  EXPECT_EQ(next.service<Counter>().value, 0) << "a new engine starts clean";
 }
 
 TEST(Random, IntegerRangeExcludesTopAndFloatRangeStaysInside) {
