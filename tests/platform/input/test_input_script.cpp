@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/input/input_script.h"
+#include "support/temp_dir.h"
 
 using namespace hf;
 
@@ -49,8 +50,9 @@ TEST(InputScript, BadLinesAreNamed) {
 }
 
 TEST(InputScript, LoadsAFileAndNamesOneItCannotRead) {
-  auto dir = std::filesystem::temp_directory_path() / "hf_input_script_test";
-  std::filesystem::create_directories(dir);
+  // A folder of its own: the same test may run at once in another process.
+  hf::testing::TempDir tmp;
+  const auto& dir = tmp.path();
   auto path = (dir / "sticks.txt").string();
   std::ofstream(path) << "0 1 -1 1\r\n3 1 release\r\n";
   auto r = load_input_script(path);
@@ -58,5 +60,4 @@ TEST(InputScript, LoadsAFileAndNamesOneItCannotRead) {
   EXPECT_EQ(r.events.size(), 2u);
   auto missing = load_input_script((dir / "none.txt").string());
   EXPECT_NE(missing.error.find("none.txt"), std::string::npos);
-  std::filesystem::remove_all(dir);
 }

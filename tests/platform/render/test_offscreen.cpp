@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "support/temp_dir.h"
 
 using namespace hf;
 
@@ -43,13 +44,13 @@ TEST(Offscreen, DrawsSortedShapesWithAlphaInsideTheLetterbox) {
   EXPECT_NEAR(blend.b, 1.0f, 0.02f);
   EXPECT_EQ(sky, Color(0, 0, 1, 1));
 
-  auto dir = std::filesystem::temp_directory_path() / "hf_offscreen_test";
-  std::filesystem::create_directories(dir);
+  // A folder of its own: the same test may run at once in another process.
+  hf::testing::TempDir tmp;
+  const auto& dir = tmp.path();
   auto png = (dir / "frame.png").string();
   std::string err;
   ASSERT_TRUE(r->save_png(png, &err)) << err;
   EXPECT_GT(std::filesystem::file_size(png), 1000u);
   EXPECT_FALSE(r->save_png((dir / "missing" / "x.png").string(), &err));
   EXPECT_FALSE(err.empty());
-  std::filesystem::remove_all(dir);
 }
