@@ -33,3 +33,15 @@ function(hf_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# hf_fuzz(NAME SOURCES sources... LIBS targets...) adds the libFuzzer executable fuzz_<name>,
+# under address and undefined-behaviour sanitizers, to the `fuzz` target. Its seed corpus is
+# the corpus/ folder beside its CMakeLists.txt. Needs clang and HF_FUZZ.
+function(hf_fuzz name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(fuzz_${name} ${ARG_SOURCES})
+  target_link_libraries(fuzz_${name} PRIVATE ${ARG_LIBS})
+  target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  add_dependencies(fuzz fuzz_${name})
+endfunction()

@@ -47,6 +47,9 @@ void install_tween_colours() {
 
 std::string install_platform_services(const Options& opt) {
   if (!opt.data_dir.empty()) files::set_data_dir(opt.data_dir);
+  // Before any store is read: a second game on the same folder would overwrite what this one
+  // earns (or the other way round), so it is refused instead.
+  if (std::string err = files::claim_data_dir(); !err.empty()) return err;
   for (auto& [name, value] : opt.game_flags) {
     if (name == "online") set_network_override(true);
     if (name == "offline") set_network_override(false);

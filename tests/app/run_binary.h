@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,16 @@ struct RunResult {
   nlohmann::json json;  // the last line of output that parses as JSON
 };
 
+// A run that names no data folder gets a fresh one of its own: runs never share one (a second
+// game on a folder is refused) and never touch the user's.
 inline RunResult run_game(const std::string& args) {
-  std::string cmd = std::string(HF_BINARY) + " --headless --log quiet " + args + " 2>&1";
+  std::optional<TempDir> own;
+  std::string dir_flag;
+  if (args.find("--data-dir") == std::string::npos) {
+    own.emplace();
+    dir_flag = "--data-dir '" + own->path().string() + "' ";
+  }
+  std::string cmd = std::string(HF_BINARY) + " --headless --log quiet " + dir_flag + args + " 2>&1";
   RunResult r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;

@@ -24,8 +24,8 @@ struct GameRun {
 // Runs the game with arguments; stderr is kept for the checks.
 GameRun run_game(const std::string& args, const fs::path& dir) {
   fs::path err = dir / "stderr.txt";
-  std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HF_LOG=warn '") + HF_GAME_BINARY + "' " +
-                    args + " 2> '" + err.string() + "'";
+  std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HF_LOG=warn '") + HF_GAME_BINARY +
+                    "' --data-dir '" + (dir / "data").string() + "' " + args + " 2> '" + err.string() + "'";
   int status = std::system(cmd.c_str());
   std::ifstream f(err);
   std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());

@@ -1,6 +1,10 @@
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <thread>
 
 #include "app/run_binary.h"
 
@@ -132,4 +136,31 @@ TEST(MatchRun, BadHandOffValuesAreRefused) {
     auto r = run_game("--data-dir " + dir.path().string() + " " + bad);
     EXPECT_EQ(r.exit_code, 2) << bad << ": " << r.out;
   }
+}
+
+TEST(MatchRun, ASecondGameOnTheSameDataFolderIsRefusedAndNothingEarnedIsLost) {
+  TempDir dir;
+  const std::string script = write_script(dir, "edge.txt", kOffTheEdge);
+  const std::string match = "--data-dir " + dir.path().string() + kDuel + " --online --input " + script;
+  // The first game plays one paid match, then stays open for a few seconds of real time.
+  auto first = std::async(std::launch::async, [&] { return run_game(match + " --seconds 2500"); });
+  const auto prefs = dir.path() / "prefs.json";
+  for (int i = 0; i < 500 && !std::filesystem::exists(prefs); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(std::filesystem::exists(prefs)) << "the first game has claimed the folder and written its set-up";
+  auto second = run_game(match + " --seconds 20");
+  EXPECT_EQ(second.exit_code, 2) << second.out;
+  EXPECT_NE(second.out.find("another copy of the game is using the data folder"), std::string::npos) << second.out;
+  EXPECT_TRUE(second.json.is_null()) << "refused before the run";
+  auto a = first.get();
+  ASSERT_EQ(a.exit_code, 0) << a.out;
+  ASSERT_EQ(a.json["winner_team"], 0) << a.out;
+  const int gold = a.json["gold_gained"];
+  EXPECT_GE(gold, 3);
+  EXPECT_EQ(stored_prefs(dir)["gold"], gold);
+  // Once the first has quit, the folder is free again and the next game adds to its gold.
+  auto third = run_game(match + " --seconds 20");
+  ASSERT_EQ(third.exit_code, 0) << third.out;
+  EXPECT_EQ(third.json["gold_total"], gold + third.json["gold_gained"].get<int>());
+  EXPECT_EQ(stored_prefs(dir)["gold"], third.json["gold_total"]);
 }

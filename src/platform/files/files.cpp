@@ -1,8 +1,12 @@
 #include "platform/files/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
 
 #include <algorithm>
 #include <cerrno>
@@ -24,6 +28,8 @@ struct State {
   uint64_t generation = 0;
   bool fail_before_rename = false;
   uint64_t temp_counter = 0;
+  // The claimed data directory, locked until the process ends (or another directory is set).
+  int lock_fd = -1;
 };
 State& state() {
   static State s;
@@ -74,6 +80,20 @@ bool name_char_ok(char c) {
          c == '-';
 }
 
+bool all_digits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The time in UTC as 20261230T101502Z: sorts by date and holds no character a shell minds.
+std::string utc_stamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  ::gmtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+  return buf;
+}
+
 bool ends_with(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
@@ -87,6 +107,10 @@ void set_data_dir(fs::path dir) {
   s.data_dir = (ec ? dir : abs).lexically_normal();
   s.resolved = true;
   ++s.generation;
+  if (s.lock_fd >= 0) {
+    ::close(s.lock_fd);
+    s.lock_fd = -1;
+  }
   make_dir(s.data_dir);
 }
 
@@ -134,23 +158,36 @@ std::vector<std::string> list_levels() {
   return names;  // already in order: the extension is the same on every name
 }
 
-std::optional<std::string> read_file(const fs::path& path, size_t cap) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+namespace {
+
+std::optional<std::string> read_impl(const fs::path& path, size_t cap, bool follow_links, ReadFailure* failure) {
+  auto fail = [&](ReadFault f, std::string msg) -> std::optional<std::string> {
+    if (failure) {
+      failure->fault = f;
+      failure->message = std::move(msg);
+    } else if (f != ReadFault::Missing) {
+      log::error(msg);
+    }
+    return std::nullopt;
+  };
+  // Non-blocking open: a pipe put in a file's place must not hang the game until a writer comes.
+  int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (follow_links ? 0 : O_NOFOLLOW);
+  int fd = ::open(path.c_str(), flags);
   if (fd < 0) {
-    if (errno != ENOENT) log::error("cannot open ", path.string(), ": ", errno_text());
-    return std::nullopt;
+    if (errno == ENOENT) return fail(ReadFault::Missing, path.string() + " does not exist");
+    if (errno == ELOOP && !follow_links) return fail(ReadFault::NotRegular, path.string() + " is a link, not a file");
+    return fail(ReadFault::Unreadable, "cannot open " + path.string() + ": " + errno_text());
   }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    log::error(path.string(), " is not a regular file");
-    ::close(fd);
-    return std::nullopt;
-  }
-  if (static_cast<uint64_t>(st.st_size) > cap) {
-    log::error(path.string(), " is larger than ", cap, " bytes; not read");
-    ::close(fd);
-    return std::nullopt;
-  }
+  if (::fstat(fd, &st) != 0) return fail(ReadFault::Unreadable, "cannot read " + path.string() + ": " + errno_text());
+  if (!S_ISREG(st.st_mode)) return fail(ReadFault::NotRegular, path.string() + " is not a regular file");
+  const std::string too_large = path.string() + " is larger than " + std::to_string(cap) + " bytes; not read";
+  if (static_cast<uint64_t>(st.st_size) > cap) return fail(ReadFault::TooLarge, too_large);
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::string out;
   out.reserve(static_cast<size_t>(st.st_size));
   char buf[16384];
@@ -158,21 +195,24 @@ std::optional<std::string> read_file(const fs::path& path, size_t cap) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      log::error("cannot read ", path.string(), ": ", errno_text());
-      ::close(fd);
-      return std::nullopt;
+      return fail(ReadFault::Unreadable, "cannot read " + path.string() + ": " + errno_text());
     }
     if (n == 0) break;
     // The file may grow while it is read; the cap holds whatever happens.
-    if (out.size() + static_cast<size_t>(n) > cap) {
-      log::error(path.string(), " is larger than ", cap, " bytes; not read");
-      ::close(fd);
-      return std::nullopt;
-    }
+    if (out.size() + static_cast<size_t>(n) > cap) return fail(ReadFault::TooLarge, too_large);
     out.append(buf, static_cast<size_t>(n));
   }
-  ::close(fd);
   return out;
+}
+
+}  // namespace
+
+std::optional<std::string> read_file(const fs::path& path, size_t cap, ReadFailure* failure) {
+  return read_impl(path, cap, false, failure);
+}
+
+std::optional<std::string> read_user_file(const fs::path& path, size_t cap, ReadFailure& failure) {
+  return read_impl(path, cap, true, &failure);
 }
 
 bool write_file_atomic(const fs::path& path, std::string_view bytes) {
@@ -224,6 +264,91 @@ bool delete_file(const fs::path& path) {
 bool file_exists(const fs::path& path) {
   std::error_code ec;
   return fs::symlink_status(path, ec).type() == fs::file_type::regular;
+}
+
+std::string claim_data_dir() {
+  State& s = state();
+  const fs::path& dir = data_dir();
+  const std::string cannot = "cannot use " + dir.string() + " as the data folder: ";
+  std::error_code ec;
+  fs::file_status st = fs::status(dir, ec);
+  if (!fs::is_directory(st)) {
+    if (fs::exists(st)) return cannot + "it is not a folder";
+    return cannot + "it cannot be created";
+  }
+  if (::access(dir.c_str(), W_OK | X_OK) != 0) return cannot + "cannot write in it (" + errno_text() + ")";
+  if (s.lock_fd < 0) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return cannot + errno_text();
+    // The lock goes with the process: a game killed at any moment leaves no stale lock behind.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int e = errno;
+      ::close(fd);
+      if (e == EWOULDBLOCK)
+        return "another copy of the game is using the data folder " + dir.string() + "; close it first (nothing was changed)";
+      return cannot + std::strerror(e);
+    }
+    s.lock_fd = fd;
+  }
+  int removed = remove_leftover_temporaries(dir) + remove_leftover_temporaries(dir / kLevelFolder);
+  if (removed > 0) log::info("removed ", removed, " temporary files left by interrupted saves");
+  return "";
+}
+
+bool is_temporary_name(std::string_view name) {
+  size_t at = name.rfind(".tmp-");
+  if (at == std::string_view::npos || at == 0) return false;
+  std::string_view rest = name.substr(at + 5);
+  size_t dash = rest.find('-');
+  if (dash == std::string_view::npos) return all_digits(rest);
+  return all_digits(rest.substr(0, dash)) && all_digits(rest.substr(dash + 1));
+}
+
+int remove_leftover_temporaries(const fs::path& dir) {
+  int removed = 0;
+  std::error_code ec;
+  fs::directory_iterator it(dir, ec), end;
+  if (ec) return 0;
+  std::vector<fs::path> doomed;  // removed after the walk, not while it runs
+  for (; it != end; it.increment(ec)) {
+    if (ec) break;
+    std::error_code sec;
+    if (it->symlink_status(sec).type() != fs::file_type::regular || sec) continue;
+    if (is_temporary_name(it->path().filename().string())) doomed.push_back(it->path());
+  }
+  for (auto& p : doomed)
+    if (fs::remove(p, ec)) ++removed;
+  if (removed > 0) sync_dir(dir);
+  return removed;
+}
+
+std::optional<fs::path> keep_aside(const fs::path& path, std::string_view reason, bool move) {
+  std::string base = path.string();
+  base.append(".").append(reason).append("-").append(utc_stamp());
+  for (int n = 1; n <= 1000; ++n) {
+    std::string name = base;
+    if (n > 1) name.append("-").append(std::to_string(n));
+    const fs::path target(name);
+    std::error_code ec;
+    if (fs::symlink_status(target, ec).type() != fs::file_type::not_found) continue;
+    int r = move ? ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE)
+                 : ::link(path.c_str(), target.c_str());
+    if (r != 0 && errno == EEXIST) continue;
+    if (r != 0 && move && errno == EINVAL) r = ::rename(path.c_str(), target.c_str());  // no RENAME_NOREPLACE here
+    if (r != 0 && !move && errno != ENOENT) {
+      // A folder that cannot hold a second link still takes a copy; copy_file never replaces.
+      r = fs::copy_file(path, target, ec) ? 0 : -1;
+      if (r != 0) errno = ec.value();
+    }
+    if (r != 0) {
+      log::error("cannot keep ", path.string(), " aside as ", target.filename().string(), ": ", errno_text());
+      return std::nullopt;
+    }
+    sync_dir(path.parent_path());
+    return target;
+  }
+  log::error("cannot keep ", path.string(), " aside: too many copies already");
+  return std::nullopt;
 }
 
 bool valid_map_name(std::string_view name) {

@@ -14,82 +14,6 @@ namespace hf::store {
 
 namespace {
 
-// Collects the members of the top-level object whose values are complete; stops at the first
-// fault, keeping what it has.
-class PrefixCollector final : public nlohmann::json_sax<Json> {
- public:
-  Json result = Json::object();
-  bool finished = false;
-  std::string fault;
-
-  bool null() override { return add(Json(nullptr)); }
-  bool boolean(bool v) override { return add(Json(v)); }
-  bool number_integer(number_integer_t v) override { return add(Json(v)); }
-  bool number_unsigned(number_unsigned_t v) override { return add(Json(v)); }
-  bool number_float(number_float_t v, const string_t&) override { return add(Json(v)); }
-  bool string(string_t& v) override { return add(Json(std::move(v))); }
-  bool binary(binary_t&) override { return add(Json(nullptr)); }
-  bool start_object(std::size_t) override {
-    if (!started_) return started_ = true;
-    stack_.push_back({Json::object(), {}});
-    return true;
-  }
-  bool key(string_t& k) override {
-    (stack_.empty() ? top_key_ : stack_.back().key) = std::move(k);
-    return true;
-  }
-  bool end_object() override {
-    if (stack_.empty()) {
-      finished = true;
-      return true;
-    }
-    return close();
-  }
-  bool start_array(std::size_t) override {
-    if (!started_) {
-      fault = "the file does not hold an object";
-      return false;
-    }
-    stack_.push_back({Json::array(), {}});
-    return true;
-  }
-  bool end_array() override { return close(); }
-  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
-    fault = "byte " + std::to_string(position) + ": " + ex.what();
-    return false;
-  }
-
- private:
-  struct Frame {
-    Json value;
-    std::string key;
-  };
-  bool add(Json v) {
-    if (!started_) {
-      fault = "the file does not hold an object";
-      return false;
-    }
-    if (stack_.empty()) {
-      result[top_key_] = std::move(v);  // a member counts once its value is whole
-      return true;
-    }
-    Frame& f = stack_.back();
-    if (f.value.is_object())
-      f.value[f.key] = std::move(v);
-    else
-      f.value.push_back(std::move(v));
-    return true;
-  }
-  bool close() {
-    Json v = std::move(stack_.back().value);
-    stack_.pop_back();
-    return add(std::move(v));
-  }
-  bool started_ = false;
-  std::string top_key_;
-  std::vector<Frame> stack_;
-};
-
 const char* kind_of(const Json& v) {
   switch (v.type()) {
     case Json::value_t::null: return "nothing";
@@ -151,29 +75,39 @@ void keep_backup(const fs::path& file, const fs::path& backup) {
   tmp += ".tmp-" + std::to_string(::getpid());
   ::unlink(tmp.c_str());
   if (::link(file.c_str(), tmp.c_str()) == 0) {
-    if (::rename(tmp.c_str(), backup.c_str()) == 0) return;
+    const bool renamed = ::rename(tmp.c_str(), backup.c_str()) == 0;
+    // When the backup already is this file, rename succeeds doing nothing: the link stays.
     ::unlink(tmp.c_str());
+    if (renamed) return;
   }
   if (auto bytes = files::read_file(file, kMaxStoreBytes)) files::write_file_atomic(backup, *bytes);
 }
 
-}  // namespace
+// What one store file gave.
+struct Source {
+  bool present = false;
+  RecordRead read;
+};
 
-PrefixRead read_object_prefix(std::string_view text) {
-  PrefixCollector sax;
-  PrefixRead out;
-  try {
-    bool ok = Json::sax_parse(text.begin(), text.end(), &sax);
-    out.complete = ok && sax.finished;
-  } catch (const std::exception& e) {
-    sax.fault = e.what();
-    out.complete = false;
+Source read_source(const fs::path& file) {
+  Source s;
+  files::ReadFailure failure;
+  std::optional<std::string> bytes = files::read_file(file, kMaxStoreBytes, &failure);
+  if (bytes) {
+    s.present = true;
+    s.read = read_flat_record(*bytes);
+    return s;
   }
-  if (!out.complete && sax.fault.empty()) sax.fault = "the file is cut short";
-  out.values = std::move(sax.result);
-  out.fault = std::move(sax.fault);
-  return out;
+  if (failure.fault == files::ReadFault::Missing) return s;
+  s.present = true;
+  s.read.reason = failure.fault == files::ReadFault::TooLarge    ? "too-large"
+                  : failure.fault == files::ReadFault::NotRegular ? "not-a-file"
+                                                                  : "unreadable";
+  s.read.fault = failure.message;
+  return s;
 }
+
+}  // namespace
 
 fs::path JsonStore::path() const { return files::data_dir() / file_name_; }
 fs::path JsonStore::backup_path() const { return files::data_dir() / (file_name_ + ".bak"); }
@@ -184,46 +118,55 @@ void JsonStore::ensure_loaded() {
   load();
 }
 
+bool JsonStore::move_aside(const fs::path& file, const std::string& reason, const std::string& fault, size_t kept) {
+  std::optional<fs::path> aside = files::keep_aside(file, reason, true);
+  if (!aside) {
+    log::error(file.string(), " cannot be read whole (", fault, ") and cannot be moved aside; it is left as it is and ",
+               "nothing will be saved over it");
+    return false;
+  }
+  log::error(file.string(), " cannot be read whole (", fault, "); it is kept as ", aside->filename().string(),
+             " and ", kept, " values were read from it");
+  return true;
+}
+
 void JsonStore::load() {
   loaded_ = true;
   generation_ = files::data_dir_generation();
   dirty_ = false;
   file_good_ = true;
+  main_in_the_way_.clear();
+  backup_in_the_way_.clear();
+  wrong_type_kept_ = false;
   reported_.clear();
   values_ = Json::object();
 
   const fs::path main = path(), backup = backup_path();
-  bool main_there = files::file_exists(main);
-  bool complete = true;
-  if (main_there) {
-    PrefixRead r;
-    if (auto bytes = files::read_file(main, kMaxStoreBytes))
-      r = read_object_prefix(*bytes);
-    else
-      r.fault = "the file cannot be read";
-    values_ = std::move(r.values);
-    complete = r.complete;
-    if (!complete) {
-      file_good_ = false;
-      log::error(main.string(), " is damaged (", r.fault, "); ", values_.size(),
-                 " values read up to the fault; the file stays as it is until the next good save");
-    }
+  Source m = read_source(main);
+  if (m.present && m.read.whole) {
+    values_ = std::move(m.read.values);
+    return;
   }
-  if (complete && main_there) return;
-  // The main file is damaged or missing: what it lacks comes from the backup, if that holds it.
-  if (!files::file_exists(backup)) return;
-  auto bytes = files::read_file(backup, kMaxStoreBytes);
-  if (!bytes) return;
-  PrefixRead b = read_object_prefix(*bytes);
+  if (m.present) {
+    values_ = std::move(m.read.values);
+    file_good_ = false;
+    if (!move_aside(main, m.read.reason, m.read.fault, values_.size())) main_in_the_way_ = m.read.reason;
+  }
+  // What the main file could not give comes from the backup, as far as it can vouch for it.
+  Source b = read_source(backup);
+  if (b.present && !b.read.whole && !move_aside(backup, b.read.reason, b.read.fault, b.read.values.size()))
+    backup_in_the_way_ = b.read.reason;
   size_t restored = 0;
-  for (auto& [k, v] : b.values.items()) {
+  for (auto& [k, v] : b.read.values.items()) {
     if (values_.contains(k)) continue;
     values_[k] = v;
     ++restored;
   }
-  if (restored > 0) {
-    log::warn(file_name_, ": ", restored, " values restored from ", backup.filename().string());
-    dirty_ = true;  // the next save makes them whole again in the main file
+  if (restored > 0) log::warn(file_name_, ": ", restored, " values restored from ", backup.filename().string());
+  if (m.present || restored > 0) {
+    // Make the main file whole again now rather than at the next change.
+    dirty_ = true;
+    save();
   }
 }
 
@@ -256,9 +199,22 @@ void JsonStore::clear() {
 
 bool JsonStore::save() {
   ensure_loaded();
-  // Invalid UTF-8 in a string is written as U+FFFD rather than refused.
-  std::string text = values_.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
-  if (file_good_) keep_backup(path(), backup_path());
+  // A damaged file is never written over: it must be out of the way first.
+  if (!main_in_the_way_.empty()) {
+    if (!files::keep_aside(path(), main_in_the_way_, true)) {
+      log::error("cannot save ", path().string(), ": the damaged file there could not be moved aside");
+      return false;
+    }
+    main_in_the_way_.clear();
+  }
+  if (!backup_in_the_way_.empty() && files::keep_aside(backup_path(), backup_in_the_way_, true))
+    backup_in_the_way_.clear();
+  std::string text = write_flat_record(values_);
+  if (text.size() > kMaxStoreBytes) {
+    log::error("cannot save ", path().string(), ": ", text.size(), " bytes is more than a store file can hold");
+    return false;
+  }
+  if (file_good_ && backup_in_the_way_.empty()) keep_backup(path(), backup_path());
   if (!files::write_file_atomic(path(), text)) return false;
   dirty_ = false;
   file_good_ = true;
@@ -268,8 +224,13 @@ bool JsonStore::save() {
 void JsonStore::report_wrong_type(std::string_view key, const char* wanted) {
   if (!reported_.insert(std::string(key)).second) return;
   // A value of the wrong type can only come from the file (our setters keep types), so the
-  // file is not a copy worth keeping over the backup.
+  // file is not a copy worth keeping over the backup; a copy of it is kept aside as it is.
   file_good_ = false;
+  if (!wrong_type_kept_ && files::file_exists(path())) {
+    wrong_type_kept_ = true;
+    if (auto aside = files::keep_aside(path(), "wrong-type", false))
+      log::error(path().string(), " is kept as ", aside->filename().string(), " as it was");
+  }
   log::error(file_name_, ": '", key, "' holds ", kind_of(*find(key)), ", not ", wanted, "; reading the default");
 }
 

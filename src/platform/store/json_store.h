@@ -4,11 +4,13 @@
 // What a player's data can rely on:
 // - a save writes a temporary file, syncs it and renames it over the old one, after keeping
 //   the old one (when it was good) as <file>.bak;
-// - a damaged file (cut short, not JSON, too large) is reported in the log and read up to the
-//   fault, the missing values coming from the .bak copy; it is never overwritten except by a
-//   good save, and the .bak copy is then left as it was;
+// - a file that cannot be read whole (unreadable, not a file, too large, not JSON, cut short,
+//   not a flat record: see flat_record.h) is moved aside as <file>.<reason>-<UTC time>, never
+//   deleted or written over, and the log says so; the members the reader vouches for are
+//   kept, what they lack comes from the .bak copy (moved aside in turn when it is bad too),
+//   and the result is saved at once as the new file;
 // - a value of another type than the one asked reads as the caller's default, is reported,
-//   and also keeps the .bak copy from being replaced by that file.
+//   the file is kept aside as it is (a second link), and the .bak copy is not replaced by it.
 #pragma once
 
 #include <cstdint>
@@ -19,14 +21,9 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "platform/store/flat_record.h"
 
 namespace hf::store {
-
-using Json = nlohmann::json;
-
-// Largest store file read, in bytes.
-inline constexpr size_t kMaxStoreBytes = 8u << 20;
 
 class JsonStore {
  public:
@@ -59,6 +56,7 @@ class JsonStore {
   void ensure_loaded();
   void load();
   void report_wrong_type(std::string_view key, const char* wanted);
+  bool move_aside(const std::filesystem::path& file, const std::string& reason, const std::string& fault, size_t kept);
   template <class T, class Convert>
   std::optional<T> typed(std::string_view key, const char* wanted, Convert convert);
 
@@ -69,17 +67,11 @@ class JsonStore {
   bool dirty_ = false;
   // The file on disk is a good copy worth keeping as the backup at the next save.
   bool file_good_ = true;
+  // Not empty: the reason a bad main file (or backup) still lies where it is, because it could
+  // not be moved aside; it is moved before anything is written in its place.
+  std::string main_in_the_way_, backup_in_the_way_;
+  bool wrong_type_kept_ = false;
   std::set<std::string, std::less<>> reported_;
 };
-
-// Reads a JSON object document as far as it is valid: every member whose value is complete
-// before the first fault. complete is false when there was a fault (or the document is not
-// an object).
-struct PrefixRead {
-  Json values = Json::object();
-  bool complete = false;
-  std::string fault;
-};
-PrefixRead read_object_prefix(std::string_view text);
 
 }  // namespace hf::store

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <regex>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/files/files.h"
 #include "platform/files/temp_data_dir.h"
 #include "platform/store/prefs.h"
+#include "platform/store/flat_record.h"
 #include "platform/store/save_store.h"
 #include "platform/store/store_system.h"
 
@@ -90,54 +97,211 @@ TEST_F(StoreTest, ValuesOfAnotherTypeReadAsTheDefault) {
   EXPECT_EQ(Prefs::get_int("f", -1), -1);  // a fraction is not an int
 }
 
-// Good state v1, then v2 (v1 becomes the backup), then the main file is spoiled by hand.
-struct Spoil {
-  const char* what;
-  std::string (*spoil)(const std::string& good);
-  int gold;          // what each key then reads (-1: the default)
-  std::string name;
-  int last;
+// Runs its scope as an unprivileged user when the tests run as root, so that file modes apply.
+class AsPlainUser {
+ public:
+  AsPlainUser() {
+    if (::geteuid() == 0) switched_ = ::seteuid(65534) == 0;
+  }
+  ~AsPlainUser() {
+    if (switched_) (void)::seteuid(0);
+  }
+  AsPlainUser(const AsPlainUser&) = delete;
+
+ private:
+  bool switched_ = false;
 };
 
-TEST_F(StoreTest, ADamagedFileReadsAsFarAsItIsValidAndTheGoodCopyIsKept) {
-  const Spoil cases[] = {
-      {"not json", [](const std::string&) { return std::string("\x01garbage{{"); }, 100, "one", -1},
-      {"truncated", [](const std::string& g) { return g.substr(0, g.find("zlast")); }, 200, "two", -1},
-      {"wrong type", [](const std::string&) { return std::string(R"({"gold": "lots", "name": "two"})"); }, -1, "two", -1},
-      {"an array", [](const std::string&) { return std::string("[1, 2]"); }, 100, "one", -1},
-      {"empty", [](const std::string&) { return std::string(); }, 100, "one", -1},
+// The files kept aside for a store: <file>.<reason>-<UTC time>[-n], by reason.
+std::multimap<std::string, fs::path> kept_aside(const fs::path& dir, const std::string& file) {
+  static const std::regex name(R"(\.([a-z-]+)-\d{8}T\d{6}Z(-\d+)?)");
+  std::multimap<std::string, fs::path> out;
+  for (auto& e : fs::directory_iterator(dir)) {
+    std::string n = e.path().filename().string();
+    std::smatch m;
+    std::string rest = n.substr(std::min(n.size(), file.size()));
+    if (n.rfind(file, 0) == 0 && std::regex_match(rest, m, name)) out.emplace(m[1].str(), e.path());
+  }
+  return out;
+}
+
+// The state every case starts from: v1 saved, then v2 (v1 is then the backup).
+constexpr int kGoldV1 = 100, kExpV1 = 20, kGoldV2 = 200, kExpV2 = 30;
+
+// How a case spoils the two files; `main` and `backup` are the good texts, returned spoiled
+// (nullopt: leave the file as it is; "" with remove: delete it).
+struct DamagedStore {
+  const char* what;
+  std::function<void(const fs::path& dir, std::string& main, std::optional<std::string>& backup)> spoil;
+  const char* main_reason;    // the reason the main file is kept aside under; "" none
+  const char* backup_reason;  // the same for the backup
+  int gold, exp;              // what the game then reads
+  std::string name;
+  bool can_save = true;
+};
+
+std::string nested(int depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); }
+
+TEST_F(StoreTest, ADamagedStoreIsKeptAsideWholeAndTheReadableValuesAreKept) {
+  using Opt = std::optional<std::string>;
+  const auto keep = [](const fs::path&, std::string&, Opt&) {};
+  const DamagedStore cases[] = {
+      {"one changed byte near the start, no backup",
+       [](const fs::path&, std::string& m, Opt& b) { m[3] = '#', b = ""; }, "damaged", "", 0, 0, "?"},
+      {"unreadable (mode 000)", [](const fs::path& d, std::string&, Opt&) { fs::permissions(d / "prefs.json", fs::perms::none); },
+       "unreadable", "", kGoldV1, kExpV1, "one"},
+      {"larger than the cap", [](const fs::path&, std::string& m, Opt&) { m += std::string(store::kMaxStoreBytes, ' '); },
+       "too-large", "", kGoldV1, kExpV1, "one"},
+      {"empty", [](const fs::path&, std::string& m, Opt&) { m.clear(); }, "damaged", "", kGoldV1, kExpV1, "one"},
+      {"cut short between members", [](const fs::path&, std::string& m, Opt&) { m = m.substr(0, m.find("\"zlast")); },
+       "damaged", "", kGoldV2, kExpV2, "two"},
+      // 200 cut to 2 is not a value the reader can vouch for: the backup's 100 is read instead.
+      {"cut short inside a number", [](const fs::path&, std::string& m, Opt&) { m = m.substr(0, m.find("200") + 1); },
+       "damaged", "", kGoldV1, kExpV2, "one"},
+      {"garbage", [](const fs::path&, std::string& m, Opt&) { m = "\x01garbage{{"; }, "damaged", "", kGoldV1, kExpV1, "one"},
+      {"an array", [](const fs::path&, std::string& m, Opt&) { m = "[1, 2]"; }, "wrong-shape", "", kGoldV1, kExpV1, "one"},
+      {"a string", [](const fs::path&, std::string& m, Opt&) { m = "\"gold\""; }, "wrong-shape", "", kGoldV1, kExpV1, "one"},
+      {"null", [](const fs::path&, std::string& m, Opt&) { m = "null"; }, "wrong-shape", "", kGoldV1, kExpV1, "one"},
+      {"trailing garbage", [](const fs::path&, std::string& m, Opt&) { m += "trailing"; }, "damaged", "", kGoldV2, kExpV2,
+       "two"},
+      {"a NaN token", [](const fs::path&, std::string& m, Opt&) { m = R"({"experience": 30, "gold": NaN, "name": "two"})"; },
+       "damaged", "", kGoldV1, kExpV2, "one"},
+      {"20000 nested arrays", [](const fs::path&, std::string& m, Opt&) { m = R"({"experience": 30, "gold": )" + nested(20000) + "}"; },
+       "wrong-shape", "", kGoldV1, kExpV2, "one"},
+      {"a nested object", [](const fs::path&, std::string& m, Opt&) { m = R"({"experience": 30, "gold": {"a": 1}})"; },
+       "wrong-shape", "", kGoldV1, kExpV2, "one"},
+      {"a folder in the file's place",
+       [](const fs::path& d, std::string&, Opt&) {
+         fs::remove(d / "prefs.json");
+         fs::create_directories(d / "prefs.json" / "inner");
+       },
+       "not-a-file", "", kGoldV1, kExpV1, "one"},
+      {"the file and its backup both bad",
+       [](const fs::path&, std::string& m, Opt& b) {
+         m = m.substr(0, m.find("\"gold"));
+         b = b->substr(0, b->find("\"name"));
+       },
+       "damaged", "damaged", kGoldV1, kExpV2, "?"},
+      {"a read-only data folder", [](const fs::path&, std::string& m, Opt&) { m = m.substr(0, m.find("\"gold")); }, "", "",
+       kGoldV1, kExpV2, "one", false},
+      {"a good file", keep, "", "", kGoldV2, kExpV2, "two"},
   };
-  for (const Spoil& c : cases) {
+  for (const DamagedStore& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::remove(Prefs::file_path());
-    fs::remove(dir.path() / "prefs.json.bak");
+    for (auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
     Prefs::reload();
-    Prefs::set_int("gold", 100);
+    Prefs::set_int("gold", kGoldV1);
+    Prefs::set_int("experience", kExpV1);
     Prefs::set_string("name", "one");
     ASSERT_TRUE(Prefs::save());
-    Prefs::set_int("gold", 200);
+    Prefs::set_int("gold", kGoldV2);
+    Prefs::set_int("experience", kExpV2);
     Prefs::set_string("name", "two");
     Prefs::set_int("zlast", 7);
     ASSERT_TRUE(Prefs::save());
-    const std::string backup = slurp(dir.path() / "prefs.json.bak");
-    ASSERT_NE(backup.find("one"), std::string::npos);
 
-    const std::string spoiled = c.spoil(slurp(Prefs::file_path()));
-    spit(Prefs::file_path(), spoiled);
+    const fs::path main = Prefs::file_path(), backup = dir.path() / "prefs.json.bak";
+    std::string m = slurp(main);
+    std::optional<std::string> b = slurp(backup);
+    const std::string m_before = m, b_before = *b;
+    c.spoil(dir.path(), m, b);
+    if (m != m_before) spit(main, m);
+    if (b && b->empty()) fs::remove(backup);
+    else if (b && *b != b_before) spit(backup, *b);
+    // What lies in each file's place now, to find byte for byte among the kept copies.
+    const bool main_is_folder = fs::is_directory(main);
+    const std::string bad_main = main_is_folder ? "" : files::read_file(main, 1u << 30).value_or(m);
+    const std::string bad_backup = fs::exists(backup) ? slurp(backup) : "";
+
     Prefs::reload();
     log::take_captured();
-    EXPECT_EQ(Prefs::get_int("gold", -1), c.gold);
-    EXPECT_EQ(Prefs::get_string("name", "?"), c.name);
-    EXPECT_EQ(Prefs::get_int("zlast", -1), c.last);
-    EXPECT_NE(log::take_captured().find("error"), std::string::npos) << "the damage is reported";
-    EXPECT_EQ(slurp(Prefs::file_path()), spoiled) << "reading never rewrites the file";
+    fs::permissions(dir.path(), c.can_save ? fs::perms::all : fs::perms(0555));
+    {
+      AsPlainUser plain;
+      EXPECT_EQ(Prefs::get_int("gold", 0), c.gold);
+      EXPECT_EQ(Prefs::get_int("experience", 0), c.exp);
+      EXPECT_EQ(Prefs::get_string("name", "?"), c.name);
+      // The game plays on: what it earns is saved, or kept in memory while it cannot be.
+      Prefs::set_int("gold", c.gold + 5);
+      EXPECT_EQ(Prefs::save(), c.can_save);
+    }
+    fs::permissions(dir.path(), fs::perms(0755));
+    const std::string log_text = log::take_captured();
 
-    Prefs::set_int("other", 1);
-    ASSERT_TRUE(Prefs::save());
-    EXPECT_EQ(slurp(dir.path() / "prefs.json.bak"), backup) << "the good copy is not replaced by a bad one";
+    auto aside = kept_aside(dir.path(), "prefs.json");
+    auto backup_aside = kept_aside(dir.path(), "prefs.json.bak");
+    for (auto it = aside.begin(); it != aside.end();)  // the backup's copies also start with prefs.json.
+      it = it->second.filename().string().rfind("prefs.json.bak", 0) == 0 ? aside.erase(it) : std::next(it);
+    ASSERT_EQ(aside.size(), *c.main_reason ? 1u : 0u) << log_text;
+    if (*c.main_reason) {
+      const fs::path& kept = aside.begin()->second;
+      EXPECT_EQ(aside.begin()->first, c.main_reason);
+      if (main_is_folder)
+        EXPECT_TRUE(fs::is_directory(kept / "inner"));
+      else
+        EXPECT_EQ(files::read_file(kept, 1u << 30), bad_main) << "kept byte for byte";
+      EXPECT_NE(log_text.find(kept.filename().string()), std::string::npos) << "the log tells where";
+    }
+    ASSERT_EQ(backup_aside.size(), *c.backup_reason ? 1u : 0u);
+    if (*c.backup_reason) EXPECT_EQ(slurp(backup_aside.begin()->second), bad_backup);
+    if (!c.can_save) {
+      EXPECT_EQ(slurp(main), bad_main) << "a file that cannot be moved aside is never written over";
+      EXPECT_TRUE(Prefs::dirty());
+      continue;
+    }
+    // The new file is whole, small, and holds what was read plus what was earned.
+    const std::string saved = slurp(main);
+    EXPECT_TRUE(store::read_flat_record(saved).whole);
+    EXPECT_LT(saved.size(), 200u);
     Prefs::reload();
-    EXPECT_EQ(Prefs::get_int("other"), 1);
+    EXPECT_EQ(Prefs::get_int("gold", 0), c.gold + 5);
+    EXPECT_EQ(Prefs::get_int("experience", 0), c.exp);
   }
+}
+
+TEST_F(StoreTest, AValueOfTheWrongTypeKeepsACopyAsideAndTheBackup) {
+  Prefs::set_int("gold", 100);
+  ASSERT_TRUE(Prefs::save());
+  const std::string good = slurp(Prefs::file_path());
+  Prefs::set_int("gold", 200);
+  ASSERT_TRUE(Prefs::save());
+  const std::string spoiled = R"({"experience": 9, "gold": "lots"})";
+  spit(Prefs::file_path(), spoiled);
+  Prefs::reload();
+  EXPECT_EQ(Prefs::get_int("gold", -1), -1);
+  EXPECT_EQ(Prefs::get_int("experience", -1), 9);
+  Prefs::set_int("gold", 1);
+  ASSERT_TRUE(Prefs::save());
+  auto aside = kept_aside(dir.path(), "prefs.json");
+  ASSERT_EQ(aside.count("wrong-type"), 1u);
+  EXPECT_EQ(slurp(aside.find("wrong-type")->second), spoiled);
+  EXPECT_EQ(slurp(dir.path() / "prefs.json.bak"), good) << "the good copy is not replaced by a bad one";
+}
+
+TEST_F(StoreTest, EveryInterruptedSaveLeavesOnlyTemporariesTheNextStartRemoves) {
+  Prefs::set_int("gold", 10);
+  ASSERT_TRUE(Prefs::save());
+  files::testing::set_fail_before_rename(true);
+  for (int i = 0; i < 3; ++i) {
+    Prefs::set_int("gold", 11 + i);
+    EXPECT_FALSE(Prefs::save());
+  }
+  files::testing::set_fail_before_rename(false);
+  spit(dir.path() / "prefs.json.bak.tmp-4242", "x");
+  fs::create_directories(files::level_dir());
+  spit(files::level_dir() / "arena.hfmap.tmp-4242-3", "x");
+  spit(dir.path() / "notes.tmp-x", "kept: not a temporary's name");
+  int temporaries = 0;
+  for (auto& e : fs::directory_iterator(dir.path()))
+    temporaries += files::is_temporary_name(e.path().filename().string());
+  EXPECT_EQ(temporaries, 4);
+  Prefs::reload();
+  EXPECT_EQ(Prefs::get_int("gold"), 10) << "a temporary is never taken for the store";
+  EXPECT_EQ(files::claim_data_dir(), "");
+  std::vector<std::string> left;
+  for (auto& e : fs::recursive_directory_iterator(dir.path())) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"levels", "notes.tmp-x", "prefs.json", "prefs.json.bak"}));
 }
 
 TEST_F(StoreTest, HostileFilesLoadWithoutHarm) {
