@@ -191,7 +191,7 @@ void add_match_result(nlohmann::json& out) {
     const int k = slot["slot"].get<int>() - 1;
     const int pick = handout ? handout->choice(k) : -1;
     // The weapon the slot fights with: null when it got no kit.
-    slot["weapon"] = weapon_mount::has_kit(pick) ? json(pick + 1) : json(nullptr);
+    slot["weapon"] = weapon_mount::has_kit(pick + 1) ? json(pick + 1) : json(nullptr);
   }
 }
 

@@ -1,6 +1,6 @@
 #include "assets/fighter_moves.h"
 
-#include "assets/clips.h"
+#include "assets/sounds/clips.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "fighter/char_hp.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "assets/clips.h"
+#include "assets/sounds/clips.h"
 #include "assets/fighter_moves.h"
 #include "assets/fighter_template.h"
 #include "assets/maps/layouts.h"

@@ -6,7 +6,6 @@
 #include "assets/match_scene.h"
 #include "assets/showcase.h"
 #include "assets/weapon_table.h"
-#include "assets/weapons/kit_mount.h"
 #include "core/strings.h"
 #include "fighter/bot_ai.h"
 #include "modes/weapon_choose.h"
@@ -20,8 +19,7 @@ void register_scenes(Engine& eng) {
   register_fighter_template();
   maps::register_map_templates();
   register_weapon_templates();
-  // The hand-out mounts kits by template index, weapon number - 1.
-  weapon_mount::connect([](int index) { return has_kit(index + 1); }, mount_weapon);
+  weapon_mount::connect(has_kit, mount_weapon);
   // Slot types 1 to 3 play as bots of levels 0 to 2.
   weaponChoose::hooks().enable_bot = [](PlayerDirection& p, int level) { enable_bot(&p, level); };
   // Until the menu exists, scene 0 shows what the renderer can draw.

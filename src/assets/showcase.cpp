@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "assets/clips.h"
+#include "assets/sounds/clips.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"

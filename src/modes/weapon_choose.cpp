@@ -44,7 +44,7 @@ void weaponChoose::InitWeapon() {
   weapRandom = SaveStore::load_bool_array(strings::kRecordRandomWeapons, std::vector<bool>(static_cast<size_t>(n), true));
   // Templates that have no kit yet stay out of the draw, so a random weapon is a real one.
   for (int i : match_rules::weapon_pool(weaponLocks, weapRandom))
-    if (i < n && weapon_mount::has_kit(i)) weaponAvailable.push_back(i);
+    if (i < n && weapon_mount::has_kit(i + 1)) weaponAvailable.push_back(i);
 }
 
 int weaponChoose::weapSel(int, int SelectWeap) { return match_rules::weapSel(weaponAvailable, SelectWeap, rng()); }
@@ -54,7 +54,7 @@ void weaponChoose::mount(int slot, int pick, int limb, int equipedPart) {
   GameObject* root = player[slot].get();
   if (!pd || !root || pick < 0 || pick >= weapon_mount::template_count()) return;
   Rigidbody2D* body = limb == kFirstFoot ? pd->PiedsR[0].get() : pd->mainsR[limb == kSecondHand ? 1 : 0].get();
-  GameObject* kit = weapon_mount::mount(pick, root, body, pd, gameState->TeamPl[slot], equipedPart);
+  GameObject* kit = weapon_mount::mount(pick + 1, root, body, pd, gameState->TeamPl[slot], equipedPart);
   if (!kit) return;
   // The kit keeps its template size on a scaled fighter.
   const float s = root->transform().local_scale().x;

@@ -16,14 +16,14 @@ void connect(std::function<bool(int)> has_kit, Mount mount) { connection() = {st
 
 int template_count() { return kTemplateCount; }
 
-bool has_kit(int index) {
-  return index >= 0 && index < kTemplateCount && connection().has_kit && connection().has_kit(index);
+bool has_kit(int number) {
+  return number >= 1 && number <= kTemplateCount && connection().has_kit && connection().has_kit(number);
 }
 
-GameObject* mount(int index, GameObject* fighter_root, Rigidbody2D* limb, PlayerDirection* owner, int team,
+GameObject* mount(int number, GameObject* fighter_root, Rigidbody2D* limb, PlayerDirection* owner, int team,
                   int equipedPart) {
-  if (!has_kit(index) || !connection().mount) return nullptr;
-  return connection().mount(index, fighter_root, limb, owner, team, equipedPart);
+  if (!has_kit(number) || !connection().mount) return nullptr;
+  return connection().mount(number, fighter_root, limb, owner, team, equipedPart);
 }
 
 }  // namespace hf::weapon_mount

@@ -6,12 +6,22 @@
 
 #include "assets/layers_setup.h"
 #include "assets/weapon_table.h"
-#include "assets/weapons/kit_mount.h"
 #include "fighter/human_input.h"
 #include "support/match_fixture.h"
 #include "weapons/framework/weapon_bases.h"
 
 namespace hf::testing {
+
+// Physics steps every kit waits after it is mounted before it arms or fires (2 s).
+inline constexpr int kKitStartSteps = 100;
+
+// A kit on its owner with a standing opponent beside it.
+template <class Controller>
+struct ArmedKit {
+  PlayerDirection* owner = nullptr;
+  PlayerDirection* opponent = nullptr;
+  Controller* kit = nullptr;
+};
 
 class WeaponFixture : public MatchFixture {
  protected:
@@ -30,12 +40,26 @@ class WeaponFixture : public MatchFixture {
     pd->get_component<humCont>()->set_enabled(false);
     return pd;
   }
-  // Mounts the kit of weapon `number` on the first hand, as the match set-up does.
+  // Mounts the kit of weapon `number` on the limb of body slot `equipedPart`, as the match
+  // set-up does; null when the number has no kit or the kit is not a `Controller`.
   template <class Controller>
   Controller* arm(PlayerDirection* pd, int number, int equipedPart = 0) {
-    GameObject* kit = assets::mount_weapon(number - 1, pd->game_object(), assets::slot_limb(pd, equipedPart), pd,
+    GameObject* kit = assets::mount_weapon(number, pd->game_object(), assets::slot_limb(pd, equipedPart), pd,
                                            pd->Team, equipedPart);
     return kit ? kit->get_component<Controller>() : nullptr;
+  }
+  // What every kit test starts from: weapon `number` on the first hand of a still fighter of
+  // `team` at x = 0, a still opponent of another team `gap` metres to its right, and the kit's
+  // start delay waited out with the stick at rest, so the next push and release fires.
+  template <class Controller>
+  ArmedKit<Controller> armed_beside_opponent(int number, int team = 0, float gap = 3) {
+    ArmedKit<Controller> a;
+    a.owner = still_fighter(0, team);
+    a.opponent = still_fighter(gap, (team + 1) % 4);
+    a.kit = arm<Controller>(a.owner, number);
+    EXPECT_TRUE(a.kit) << "weapon " << number << " mounts no such controller";
+    release(a.owner, kKitStartSteps);
+    return a;
   }
   // Holds the fighter's direction at `aim` with the stick touched for n steps, as a bot writes
   // it (not normalised), or lets the stick go for n steps.

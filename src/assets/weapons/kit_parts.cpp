@@ -1,7 +1,7 @@
 #include "assets/weapons/kit_parts.h"
 
 #include "arena/destroy_in_time.h"
-#include "assets/clips.h"
+#include "assets/sounds/clips.h"
 #include "core/layers.h"
 #include "core/strings.h"
 #include "platform/engine/engine.h"

@@ -3,17 +3,34 @@
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/random.h"
 #include "weapons/framework/collision_weapon.h"
 #include "weapons/framework/team.h"
 
 namespace hf {
 
-void WeaponController::start() { StartGame = kStartDelay; }
+namespace {
+Rigidbody2D* limb_of(PlayerDirection* owner, Rigidbody2D* attached, OwnerLimb which) {
+  if (which == OwnerLimb::Attached) return attached;
+  if (!owner) return nullptr;
+  switch (which) {
+    case OwnerLimb::Hand1: return owner->mainsR[0].get();
+    case OwnerLimb::Hand2: return owner->mainsR[1].get();
+    case OwnerLimb::Foot1: return owner->PiedsR[0].get();
+    default: return owner->PiedsR[1].get();
+  }
+}
+}  // namespace
 
-void WeaponController::init_steps(Rigidbody2D* attachedMembre, int variance, PlayerDirection* playdirPl, int NumTeam,
-                                  int equipedPart, bool switch_off_first, bool keep_part) {
-  if (switch_off_first) switch_kit_off();
-  if (keep_part) PartEquipped = equipedPart;
+void WeaponController::start() {
+  StartGame = kStartDelay;
+  if (drawnAbilities > 0) draw_ability();
+}
+
+void WeaponController::InitWeapon(Rigidbody2D* attachedMembre, int variance, PlayerDirection* playdirPl, int NumTeam,
+                                  int equipedPart) {
+  if (initShape.switch_off_first) switch_kit_off();
+  if (initShape.keep_part) PartEquipped = equipedPart;
   claim_slot(playdirPl, equipedPart);
   take_owner(attachedMembre, playdirPl, NumTeam);
   bind_contacts(playdirPl, NumTeam);
@@ -31,20 +48,29 @@ bool WeaponController::claim_slot(PlayerDirection* owner, int equipedPart) {
     bool* hand2 = &owner->main2eq;
     bool* foot1 = &owner->pied1eq;
     bool* foot2 = &owner->pied2eq;
-    auto take = [&](std::initializer_list<bool*> slots) {
-      for (bool* s : slots)
+    // Refused when any slot of `needs` is taken; otherwise every slot of `takes` is set.
+    auto take = [](std::initializer_list<bool*> needs, std::initializer_list<bool*> takes) {
+      for (bool* s : needs)
         if (*s) return false;
-      for (bool* s : slots) *s = true;
+      for (bool* s : takes) *s = true;
       return true;
     };
-    switch (equipedPart) {
-      case 0: claimed = take({hand1}); break;
-      case 1: claimed = take({hand2}); break;
-      case 2: claimed = take({foot1}); break;
-      case 3: claimed = take({foot2}); break;
-      case 4: claimed = take({hand1, hand2}); break;
-      case 5: claimed = take({foot1, foot2}); break;
-      default: break;
+    switch (initShape.claim) {
+      case SlotClaim::BothHands: claimed = take({hand1, hand2}, {hand1, hand2}); break;
+      case SlotClaim::EitherHandFirst: claimed = take({hand1, hand2}, {hand1}); break;
+      case SlotClaim::FirstFootNone: claimed = take({foot1}, {}); break;
+      case SlotClaim::ByCode:
+        switch (equipedPart) {
+          case 0: claimed = take({hand1}, {hand1}); break;
+          case 1: claimed = take({hand2}, {hand2}); break;
+          case 2: claimed = take({foot1}, {foot1}); break;
+          case 3: claimed = take({foot2}, {foot2}); break;
+          case 4: claimed = take({hand1, hand2}, {hand1, hand2}); break;
+          // Refused on the first foot alone, as the other codes test only what they take.
+          case 5: claimed = take({foot1}, {foot1, foot2}); break;
+          default: break;
+        }
+        break;
     }
   }
   if (!claimed) {
@@ -57,6 +83,8 @@ bool WeaponController::claim_slot(PlayerDirection* owner, int equipedPart) {
 void WeaponController::take_owner(Rigidbody2D* limb, PlayerDirection* owner, int team) {
   numTeam = team;
   if (hj) hj->set_connected_body(limb);
+  for (LimbJoint& j : limbJoints)
+    if (j.joint) j.joint->set_connected_body(limb_of(owner, limb, j.limb));
   rbAttached = limb;
   playDir = owner;
 }
@@ -73,6 +101,8 @@ void WeaponController::bind_contacts(PlayerDirection* owner, int team) {
 void WeaponController::take_team_layer(int team) {
   GameObject* o = game_object();
   o->set_layer(team::weapon_layer(team, o->layer()));
+  for (auto& part : layerParts)
+    if (part) part->set_layer(o->layer());
 }
 
 void WeaponController::mount_on(Rigidbody2D* limb) {
@@ -85,6 +115,8 @@ bool WeaponController::count_down() {
   --StartGame;
   const bool ends = TimeAbilityActive == 1;
   --TimeAbilityActive;
+  ++TimeShoot;
+  if (ends && drawnAbilities > 0) draw_ability();
   return ends;
 }
 
@@ -107,6 +139,17 @@ bool WeaponController::arm_and_fire(int ability) {
   return false;
 }
 
+bool WeaponController::constant_shot_due() const {
+  return TimeShoot >= TimeRepeatShoot && playDir && playDir->direction.sqr_length() != 0 && StartGame <= 0;
+}
+
+bool WeaponController::constant_shot() {
+  if (!constant_shot_due()) return false;
+  if (ConstantShot) ConstantShot->activated(kConstantShotSteps, playDir.get(), TypeWeapon, numTeam);
+  TimeShoot = 0;
+  return true;
+}
+
 void WeaponController::start_cooldown(int numAbility) {
   AbilityActive = numAbility;
   TimeAbilityActive = TimeAbilityActiveMax = weapData ? weapData->cooldown(numAbility) : 0;
@@ -114,6 +157,16 @@ void WeaponController::start_cooldown(int numAbility) {
 
 void WeaponController::fire(ABILITY_CLASS* ability, int numAbility) {
   if (ability) ability->activated(weapData ? weapData->duration(numAbility) : 0, playDir.get(), TypeWeapon, numTeam);
+}
+
+void WeaponController::draw_ability() {
+  AbilityActive = rng().range(0, drawnAbilities);
+  log::debug(game_object()->name(), ": ability ", AbilityActive, " loaded");
+}
+
+Color WeaponController::ready_colour(const ColorSheme* palette) const {
+  if (palette) return palette->at(AbilityActive);
+  return weapData ? weapData->colour(AbilityActive) : Color::white();
 }
 
 }  // namespace hf

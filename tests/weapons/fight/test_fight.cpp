@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/run_binary.h"
+#include "assets/weapon_table.h"
 
 using namespace hf::testing;
 
@@ -69,7 +70,7 @@ TEST(WeaponFight, TheWeaponListAndBadWeaponNumbers) {
   TempDir dir;
   auto list = run_game("--list-weapons");
   EXPECT_EQ(list.exit_code, 0);
-  EXPECT_EQ(list.out, "2 Axe\n6 Bomb\n");
+  EXPECT_EQ(list.out, hf::assets::weapon_list_text());
   for (const char* bad : {"2,6", "2,6,0,49", "2,x,0,0", "-1,0,0,0"}) {
     auto r = run_game("--data-dir " + dir.path().string() + " --weapons " + bad + " --steps 1");
     EXPECT_EQ(r.exit_code, 2) << bad;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "assets/weapon_table.h"
+#include "weapons/framework/kit_record.h"
+#include "weapons/kits/gathered.h"
 #include "weapons/weapon_fixture.h"
 
 using namespace hf;
@@ -32,10 +34,35 @@ TEST(WeaponTable, FortyEightFixedNumbersThatAgreeWithTheBotsWeaponClasses) {
   EXPECT_STREQ(weapon_entry(kBootsWeapon)->name, "Boots");
 }
 
-TEST(WeaponTable, TheListHasEveryKitThatExistsOneALine) {
-  EXPECT_EQ(weapons_with_kits(), (std::vector<int>{2, 6}));
-  EXPECT_EQ(weapon_list_text(), "2 Axe\n6 Bomb\n");
-  EXPECT_FALSE(has_kit(kBootsWeapon));
+TEST(WeaponTable, EveryKitFolderFillsItsOwnNumberAndTheListShowsThemAscending) {
+  std::set<int> numbers;
+  for (const KitRecord* k : kits::gathered()) {
+    EXPECT_TRUE(numbers.insert(k->number).second) << "two kits on number " << k->number;
+    EXPECT_EQ(kit_of(k->number), k) << k->name;
+    ASSERT_TRUE(weapon_entry(k->number)) << k->name;
+    EXPECT_STREQ(weapon_entry(k->number)->name, k->name);
+  }
+  ASSERT_FALSE(numbers.empty());
+  std::string lines;
+  for (int n : numbers) lines += std::to_string(n) + " " + weapon_entry(n)->name + "\n";
+  EXPECT_EQ(weapons_with_kits(), std::vector<int>(numbers.begin(), numbers.end()));
+  EXPECT_EQ(weapon_list_text(), lines);
+  for (int n : {-1, 0, kWeaponCount + 1}) EXPECT_FALSE(has_kit(n)) << n;
+}
+
+TEST(WeaponTable, ARecordOnAnotherNumberOrATakenOneOrOutsideTheTableIsLeftOut) {
+  const KitRecord axe{2, "Axe", {}, {}};
+  const KitRecord wrong_name{3, "Axe", {}, {}};  // 3 is the bazooka
+  const KitRecord second_axe{2, "Axe", {}, {}};
+  const KitRecord outside{kWeaponCount + 1, "Axe", {}, {}};
+  const KitRecord zero{0, "Axe", {}, {}};
+  const KitRecord last{kWeaponCount, "Hoverboard", {}, {}};
+  const KitRecord* records[] = {&axe, &wrong_name, &second_axe, &outside, &zero, &last};
+  const auto by_number = index_kits(records);
+  for (int n = 1; n <= kWeaponCount; ++n) {
+    const KitRecord* want = n == 2 ? &axe : n == kWeaponCount ? &last : nullptr;
+    EXPECT_EQ(by_number[static_cast<size_t>(n - 1)], want) << n;
+  }
 }
 
 namespace {
@@ -46,7 +73,7 @@ TEST_F(MountTest, EveryKitOfTheTableMountsAndANumberWithoutAKitMountsNothing) {
   float x = -20;
   for (int n = 1; n <= kWeaponCount; ++n) {
     PlayerDirection* pd = still_fighter(x += 2, 0);
-    GameObject* kit = mount_weapon(n - 1, pd->game_object(), slot_limb(pd, 0), pd, 0, 0);
+    GameObject* kit = mount_weapon(n, pd->game_object(), slot_limb(pd, 0), pd, 0, 0);
     EXPECT_EQ(kit != nullptr, has_kit(n)) << n;
     if (!kit) continue;
     EXPECT_TRUE(kit->get_component<WEAPON_CLASS>());

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "assets/weapons/axe_template.h"
 #include "weapons/kits/axe/axe_cont.h"
 #include "weapons/kits/axe/axe_explosion.h"
+#include "weapons/kits/axe/axe_template.h"
 #include "weapons/weapon_fixture.h"
 
 using namespace hf;
@@ -20,12 +20,12 @@ struct LifeCycleTest : hf::testing::WeaponFixture {
 
   void SetUp() override {
     WeaponFixture::SetUp();
-    pd = still_fighter(0, 0);
-    axe = arm<AxeCont>(pd, kAxe);
+    auto armed = armed_beside_opponent<AxeCont>(kAxe);
+    pd = armed.owner;
+    axe = armed.kit;
     ASSERT_TRUE(axe);
     axe->weapData = &data;
     ability = axe->game_object()->get_component<AxeExplosion>();
-    release(pd, WeaponController::kStartDelay);
   }
   bool fired() const { return ability->enabled(); }
 };
@@ -83,7 +83,7 @@ TEST_F(LifeCycleTest, TheAbilityRunsItsDurationAndTheCooldownBlocksUntilItEnds) 
 TEST_F(LifeCycleTest, NothingArmsOrFiresDuringTheStartDelay) {
   PlayerDirection* late = still_fighter(6, 1);
   auto* kit = arm<AxeCont>(late, kAxe);
-  for (int i = 0; i < WeaponController::kStartDelay - 2; i += 4) {
+  for (int i = 0; i < hf::testing::kKitStartSteps - 2; i += 4) {
     hold(late, {1, 0}, 2);
     release(late, 2);
   }

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "assets/weapons/bomb_template.h"
 #include "core/layers.h"
 #include "core/strings.h"
 #include "weapons/framework/bomb_explosion.h"
 #include "weapons/framework/instante_projectil.h"
 #include "weapons/kits/bomb/bomb_cont.h"
+#include "weapons/kits/bomb/bomb_template.h"
 #include "weapons/weapon_fixture.h"
 
 using namespace hf;
@@ -55,7 +55,7 @@ TEST_F(ThrowTest, TheFirstThrowMakesThePoolAndLaterThrowsReuseIt) {
   throw_->activated(10, pd, 0, 2);
   EXPECT_EQ(bombs_flying(), 2) << "with every bomb in flight nothing is thrown";
   // Once they have gone off, the same two bombs are thrown again.
-  steps(assets::bomb_tuning::kNormal.fuse + assets::bomb_tuning::kNormal.blast.life_steps + 2);
+  steps(bomb_tuning::kNormal.fuse + bomb_tuning::kNormal.blast.life_steps + 2);
   EXPECT_EQ(bombs_flying(), 0);
   throw_->activated(10, pd, 0, 2);
   EXPECT_EQ(bombs_in_scene(), 2);
@@ -73,7 +73,7 @@ TEST_F(ThrowTest, AShotLeavesAgainstTheAimTurnedByTheDefaultRotation) {
     throw_->activated(10, pd, 0, 2);
     Rigidbody2D* b = throw_->bullets[0].get();
     steps(1);
-    const Vec2 want = -a.normalized() * (assets::bomb_tuning::kThrowImpulse / b->mass());
+    const Vec2 want = -a.normalized() * (bomb_tuning::kThrowImpulse / b->mass());
     EXPECT_NEAR(b->velocity().x, want.x, 0.02f);
     EXPECT_NEAR(b->velocity().y, want.y, 0.02f);
     const float angle = std::atan2(a.y, a.x) * kRad2Deg + 90;
@@ -111,7 +111,7 @@ struct FuseTest : hf::testing::WeaponFixture {
   void SetUp() override {
     WeaponFixture::SetUp();
     Physics2D::set_gravity({0, 0});
-    GameObject* o = eng->instantiate(assets::kBombTemplate, Vec3{0, 20, 0});
+    GameObject* o = eng->instantiate(kBombTemplate, Vec3{0, 20, 0});
     o->set_active(false);
     bomb = o->get_component<BombExplosion>();
     ground = eng->find("Ground");
@@ -145,7 +145,7 @@ TEST_F(FuseTest, AnUntouchedBombExplodesAtTheEndOfItsFuseAndGoesWhenTheBlastIsOv
     steps(1);
     ++after;
   }
-  EXPECT_EQ(after, assets::bomb_tuning::kNormal.blast.life_steps);
+  EXPECT_EQ(after, bomb_tuning::kNormal.blast.life_steps);
   // Thrown again, it is lit again.
   bomb->game_object()->set_active(true);
   EXPECT_FALSE(bomb->explose);

@@ -18,8 +18,7 @@ class AxeCont : public BehaviourOf<AxeCont, WeaponController> {
   float maniment = 0;  // handling force per unit of stick, newtons
   Ref<SpriteRenderer> sp;
 
-  void InitWeapon(Rigidbody2D* attachedMembre, int variance, PlayerDirection* playdirPl, int NumTeam,
-                  int equipedPart) override;
+  AxeCont();
   void activePower(int numAbility, int NumTeam) override;
   void start() override;
   void fixed_update() override;

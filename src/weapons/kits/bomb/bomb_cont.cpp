@@ -4,10 +4,10 @@
 
 namespace hf {
 
-void BombCont::InitWeapon(Rigidbody2D* attachedMembre, int variance, PlayerDirection* playdirPl, int NumTeam,
-                          int equipedPart) {
-  // Leaves out steps 1 (kit off), 2 (PartEquipped) and 9 (tint).
-  init_steps(attachedMembre, variance, playdirPl, NumTeam, equipedPart, false, false);
+BombCont::BombCont() {
+  // InitWeapon leaves out steps 1 (kit off), 2 (PartEquipped) and 9 (tint).
+  initShape.switch_off_first = false;
+  initShape.keep_part = false;
 }
 
 void BombCont::start() {

@@ -20,8 +20,7 @@ class BombCont : public BehaviourOf<BombCont, WeaponController> {
   std::array<Ref<SpriteRenderer>, 2> sp;  // 0 the bomb in hand, 1 the mega bomb in hand
   int MegaBombChance = 0;                  // the last draw
 
-  void InitWeapon(Rigidbody2D* attachedMembre, int variance, PlayerDirection* playdirPl, int NumTeam,
-                  int equipedPart) override;
+  BombCont();
   void activePower(int numAbility, int NumTeam) override;
   void start() override;
   void fixed_update() override;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "assets/weapons/axe_template.h"
 #include "core/layers.h"
 #include "weapons/kits/axe/axe_cont.h"
 #include "weapons/kits/axe/axe_explosion.h"
+#include "weapons/kits/axe/axe_template.h"
 #include "weapons/weapon_fixture.h"
 
 using namespace hf;
@@ -22,11 +22,11 @@ struct AxeTest : hf::testing::WeaponFixture {
   void SetUp() override {
     WeaponFixture::SetUp();
     gm->Gravity = false;  // no extra pull on airborne fighters: only the ability pushes
-    pd = still_fighter(0, 1);
-    axe = arm<AxeCont>(pd, kAxe);
+    auto armed = armed_beside_opponent<AxeCont>(kAxe, 1);
+    pd = armed.owner;
+    axe = armed.kit;
     ASSERT_TRUE(axe);
     slam = axe->game_object()->get_component<AxeExplosion>();
-    release(pd, WeaponController::kStartDelay);
   }
   void fire() {
     hold(pd, {0, 1}, 1);
@@ -89,7 +89,7 @@ TEST_F(AxeTest, TheStickDriftsTheLeapSideways) {
   }
   // 150 x the step per step on the forward body, plus the axe's own swing by the stick.
   const float dt = eng->time().fixed_delta_time;
-  const float swing = assets::axe_tuning::kManiment * dt * dt;
+  const float swing = axe_tuning::kManiment * dt * dt;
   EXPECT_NEAR((momentum() - before).x, 10 * (150 * dt + swing), 0.5f);
 }
 
@@ -119,7 +119,7 @@ TEST_F(AxeTest, AFullSlamOnTheGroundExplodesOnceAndRestoresLayerAndRotation) {
   fire();
   GameObject* blast = slam->ExplosionAxe.get();
   ASSERT_TRUE(blast);
-  watch(assets::axe_tuning::kSlamSteps + 5);
+  watch(axe_tuning::kSlamSteps + 5);
   EXPECT_EQ(explosions, 1);
   EXPECT_FALSE(slam->enabled());
   EXPECT_EQ(axe->game_object()->layer(), layers::kTeamWeapon[1]);

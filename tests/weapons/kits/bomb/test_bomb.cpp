@@ -16,10 +16,10 @@ struct BombKitTest : hf::testing::WeaponFixture {
 
   void SetUp() override {
     WeaponFixture::SetUp();
-    pd = still_fighter(0, 3);
-    kit = arm<BombCont>(pd, kBomb);
+    auto armed = armed_beside_opponent<BombCont>(kBomb, 3);
+    pd = armed.owner;
+    kit = armed.kit;
     ASSERT_TRUE(kit);
-    release(pd, WeaponController::kStartDelay);
   }
   bool shows(int i) const { return kit->sp[static_cast<size_t>(i)]->enabled(); }
   // Pushes and releases the stick; true when the throw was a mega bomb.

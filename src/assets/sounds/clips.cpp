@@ -1,4 +1,4 @@
-#include "assets/clips.h"
+#include "assets/sounds/clips.h"
 
 #include <array>
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #include "assets/weapons/kit_parts.h"
 
-namespace hf::assets {
+namespace hf {
 
 inline constexpr const char* kAxeKitTemplate = "AxeKit";
 inline constexpr const char* kAxeBlastTemplate = "AxeBlast";
@@ -15,11 +15,10 @@ inline constexpr float kHandleLength = 0.85f; // metres, from the fist
 inline constexpr float kHingeLimit = 110;     // degrees either way of the hand
 inline constexpr int kSlamSteps = 90;         // ActiveDuration: the leap, the slam and the landing
 inline constexpr int kCooldown = 150;         // physics steps (3 s)
-inline constexpr HitTuning kBlade{0.06f, 6, 4, 4, 3};
-inline constexpr BlastTuning kBlast{1.25f, 14, HitTuning{0.2f, 8, 5, 5, 4}, Color{1, 0.6f, 0.15f}, 40};
+inline constexpr assets::HitTuning kBlade{0.06f, 6, 4, 4, 3};
+inline constexpr assets::BlastTuning kBlast{1.25f, 14, assets::HitTuning{0.2f, 8, 5, 5, 4}, Color{1, 0.6f, 0.15f}, 40};
 }  // namespace axe_tuning
 
 const WeaponData& axe_data();
-void register_axe_templates();
 
-}  // namespace hf::assets
+}  // namespace hf

@@ -1,6 +1,6 @@
-#include "assets/weapons/bomb_template.h"
+#include "weapons/kits/bomb/bomb_template.h"
 
-#include "assets/clips.h"
+#include "assets/sounds/clips.h"
 #include "core/layers.h"
 #include "core/strings.h"
 #include "platform/engine/engine.h"
@@ -11,12 +11,14 @@
 #include "weapons/framework/collision_weapon.h"
 #include "weapons/framework/effect.h"
 #include "weapons/framework/instante_projectil.h"
+#include "weapons/framework/kit_record.h"
 #include "weapons/framework/team_colour.h"
 #include "weapons/kits/bomb/bomb_cont.h"
 
-namespace hf::assets {
+namespace hf {
 
 using namespace bomb_tuning;
+using namespace assets;
 
 const WeaponData& bomb_data() {
   // The ready colour is the look of the bomb in hand.
@@ -142,10 +144,15 @@ GameObject* build_bomb_kit(GameObject* parent) {
 
 }  // namespace
 
-void register_bomb_templates() {
-  engine().register_template(kBombKitTemplate, [](GameObject* parent) { return build_bomb_kit(parent); });
-  engine().register_template(kBombTemplate, [](GameObject* parent) { return build_bomb(parent, kNormal); });
-  engine().register_template(kMegaBombTemplate, [](GameObject* parent) { return build_bomb(parent, kMega); });
-}
+namespace kits {
+namespace {
+constexpr TemplateDef kEffects[] = {
+    {kBombTemplate, [](GameObject* parent) { return build_bomb(parent, kNormal); }},
+    {kMegaBombTemplate, [](GameObject* parent) { return build_bomb(parent, kMega); }},
+};
+}  // namespace
+extern const KitRecord bomb;
+const KitRecord bomb{6, "Bomb", {kBombKitTemplate, build_bomb_kit}, kEffects};
+}  // namespace kits
 
-}  // namespace hf::assets
+}  // namespace hf

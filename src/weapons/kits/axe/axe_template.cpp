@@ -1,6 +1,6 @@
-#include "assets/weapons/axe_template.h"
+#include "weapons/kits/axe/axe_template.h"
 
-#include "assets/clips.h"
+#include "assets/sounds/clips.h"
 #include "core/layers.h"
 #include "core/strings.h"
 #include "platform/engine/engine.h"
@@ -8,12 +8,14 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "weapons/framework/collision_weapon.h"
+#include "weapons/framework/kit_record.h"
 #include "weapons/kits/axe/axe_cont.h"
 #include "weapons/kits/axe/axe_explosion.h"
 
-namespace hf::assets {
+namespace hf {
 
 using namespace axe_tuning;
+using namespace assets;
 
 const WeaponData& axe_data() {
   static const WeaponData data{{kSlamSteps}, {kCooldown}, {Color{1, 0.85f, 0.35f}}};
@@ -93,9 +95,12 @@ GameObject* build_axe_blast(GameObject* parent) {
 
 }  // namespace
 
-void register_axe_templates() {
-  engine().register_template(kAxeKitTemplate, [](GameObject* parent) { return build_axe(parent); });
-  engine().register_template(kAxeBlastTemplate, [](GameObject* parent) { return build_axe_blast(parent); });
-}
+namespace kits {
+namespace {
+constexpr TemplateDef kEffects[] = {{kAxeBlastTemplate, build_axe_blast}};
+}  // namespace
+extern const KitRecord axe;
+const KitRecord axe{2, "Axe", {kAxeKitTemplate, build_axe}, kEffects};
+}  // namespace kits
 
-}  // namespace hf::assets
+}  // namespace hf
