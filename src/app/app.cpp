@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/level_tools.h"
 #include "app/match_setup.h"
 #include "app/platform_setup.h"
 #include "app/version.h"
@@ -107,6 +108,8 @@ bool write_screenshot(const std::string& path) {
 int run(const std::vector<std::string>& args) {
   register_platform_flags();
   register_match_flags();
+  register_level_tools();
+  if (std::optional<int> code = run_level_tool(args)) return *code;
   ParseResult parsed = parse_options(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "hingefight: %s\n", parsed.error.c_str());

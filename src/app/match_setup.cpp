@@ -10,6 +10,7 @@
 #include "core/game_manager.h"
 #include "core/game_modes.h"
 #include "core/strings.h"
+#include "editor/tile.h"
 #include "fighter/balance.h"
 #include "fighter/char_hp.h"
 #include "fighter/player_direction.h"
@@ -142,9 +143,12 @@ bool parse_int(const std::string& s, int& out) {
   return true;
 }
 
+// Level files are maps 42, 43, ... in the order of the level folder's listing.
+constexpr int kLastMapNumber = match_rules::kFirstEditorMap + 100000;
+
 void register_handoff_flags() {
   register_game_flag({"mode", "M", "fighter slots 1-4 (default: the number of present slots)"});
-  register_game_flag({"map", "N", "map 0-41 (21 draws one from the random pool)"});
+  register_game_flag({"map", "N", "map 0-41 (21 draws one from the random pool); 42 and up: the level files"});
   register_game_flag({"matches", "N", "play N matches in a row through the replay button"});
 }
 
@@ -158,7 +162,8 @@ std::string apply_handoff_flags(const Options& opt, GameManager& gm, bool& any) 
       any = true;
     } else if (name == "map") {
       int m = 0;
-      if (!parse_int(value, m) || m < 0 || m > 41) return "--map needs a map number from 0 to 41 (21 random)";
+      if (!parse_int(value, m) || m < 0 || m > kLastMapNumber)
+        return "--map needs a map number from 0 to 41 (21 random), or 42 and up for the level files";
       gm.map = m;
       any = true;
     } else if (name == "matches") {
@@ -179,6 +184,12 @@ void add_match_result(nlohmann::json& out) {
   GameBegin* begin = engine().find_object_of_type<GameBegin>(true);
   weaponChoose* handout = engine().find_object_of_type<weaponChoose>(true);
   out["map"] = begin ? json(begin->RandomMap) : json(nullptr);
+  // A level-editor map is named by its level file.
+  const int level = begin ? begin->RandomMap - match_rules::kFirstEditorMap : -1;
+  out["map_name"] = begin && level >= 0 && level < static_cast<int>(begin->saveMaps.size())
+                        ? json(begin->saveMaps[static_cast<size_t>(level)])
+                        : json(nullptr);
+  out["level_tiles"] = engine().find_objects_of_type<Tile>(true).size();
   const bool ended = ref && ref->ended;
   out["winner_team"] = ended ? json(ref->WinningTeam) : json(nullptr);
   out["match_seconds"] = ref ? (ended ? ref->match_seconds : ref->elapsed_seconds()) : 0.0;

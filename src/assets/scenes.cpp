@@ -5,9 +5,12 @@
 #include "assets/maps/layouts.h"
 #include "assets/match_scene.h"
 #include "assets/showcase.h"
+#include "assets/tiles/tile_templates.h"
 #include "assets/weapon_table.h"
 #include "core/strings.h"
+#include "editor/save_system.h"
 #include "fighter/bot_ai.h"
+#include "modes/game_begin.h"
 #include "modes/weapon_choose.h"
 #include "modes/weapon_mount.h"
 #include "platform/engine/engine.h"
@@ -19,9 +22,15 @@ void register_scenes(Engine& eng) {
   register_fighter_template();
   maps::register_map_templates();
   register_weapon_templates();
+  tiles::register_tile_templates();
   weapon_mount::connect(has_kit, mount_weapon);
   // Slot types 1 to 3 play as bots of levels 0 to 2.
   weaponChoose::hooks().enable_bot = [](PlayerDirection& p, int level) { enable_bot(&p, level); };
+  // A level-editor map: its file read whole (a refused file builds nothing), then its tiles.
+  GameBegin::hooks().level_editor = [](GameBegin& gb, int n) {
+    if (std::optional<SaveData> level = SaveSystem::LoadTile(gb.saveMaps[static_cast<size_t>(n)]))
+      tiles::build_level(*level);
+  };
   // Until the menu exists, scene 0 shows what the renderer can draw.
   eng.register_scene(0, strings::kSceneMenu, [] { build_showcase(); });
   eng.register_scene(1, strings::kSceneMatch, [] { build_match_scene(); });

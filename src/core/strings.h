@@ -110,4 +110,8 @@ inline constexpr const char* kTextRoundPrefix = "ROUND ";
 inline constexpr const char* kTextRoundSuffix = "";
 inline constexpr const char* kTextStagePrefix = "STAGE ";
 
+// ---- Level tiles ----------------------------------------------------------------------
+inline constexpr const char* kTextSwitchOn = "ON";
+inline constexpr const char* kTextSwitchOff = "OFF";
+
 }  // namespace hf::strings

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arena/adapt_sprite.h"
 #include "core/game_manager.h"
 #include "core/game_modes.h"
 #include "core/strings.h"
@@ -116,6 +117,10 @@ void GameBegin::HideGo() { hide_banner(go.get()); }
 void GameBegin::HideRound() { hide_banner(ssob.get()); }
 void GameBegin::RepeatScene() { engine().load_scene(1); }
 
+void GameBegin::inst() {
+  for (adaptSprite* a : engine().find_objects_of_type<adaptSprite>()) a->set_enabled(false);
+}
+
 void GameBegin::choose_map() {
   GameManager* gm = gameState.get();
   // 6. The random pool: 41 flags, all set by default.
@@ -175,6 +180,10 @@ void GameBegin::build_map() {
       }
       set_backdrop({0.067f, 0.589f, 1}, {0.689f, 0.981f, 0.959f});
       if (hooks().level_editor) hooks().level_editor(*this, n);
+      Ref<GameBegin> self(this);
+      invoke("inst", kInstDelay, [self] {
+        if (self) self->inst();
+      });
     }
   }
 }

@@ -36,6 +36,7 @@ class GameBegin : public Behaviour<GameBegin> {
 
   Ref<GameObject> ready, go, ssob;          // the Ready, Go and round banners
   std::array<Ref<Rigidbody2D>, 4> rbjoueur;  // the fighters' main bodies, slots 1 to 4
+  static constexpr float kInstDelay = 0.5f;  // seconds from building a level-editor map to inst
   int count = 45;                            // physics steps until the bodies are released
   int MapSelection = -1;  // the game state's map outside survival
   int RandomMap = 0;
@@ -65,6 +66,8 @@ class GameBegin : public Behaviour<GameBegin> {
   void HideGo();
   void HideRound();
   void RepeatScene();
+  // Switches off every sprite-size adapter of the scene (once a level-editor map is built).
+  void inst();
 
   // One step of the release count: true on the step that releases the bodies.
   static bool release_step(int& count);

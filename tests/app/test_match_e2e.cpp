@@ -131,7 +131,7 @@ TEST(MatchRun, EachSlotReportsTheKitItFightsWith) {
 
 TEST(MatchRun, BadHandOffValuesAreRefused) {
   TempDir dir;
-  for (std::string bad : {"--mode 5", "--mode 0", "--map 42", "--map -1", "--weapons 1,2,3", "--weapons 1,2,3,49",
+  for (std::string bad : {"--mode 5", "--mode 0", "--map 1000000", "--map -1", "--weapons 1,2,3", "--weapons 1,2,3,49",
                           "--matches 0"}) {
     auto r = run_game("--data-dir " + dir.path().string() + " " + bad);
     EXPECT_EQ(r.exit_code, 2) << bad << ": " << r.out;

@@ -1,0 +1,28 @@
+// The tile templates of the level editor and of level maps, ids 0 to 27: one list, in one
+// order, for the editor, the loader and the match. Each is a unit-sized tile (a record's scale
+// stretches it) drawn so that its kind shows at a glance.
+#pragma once
+
+#include <string>
+
+namespace hf {
+class GameObject;
+struct SaveData;
+}  // namespace hf
+
+namespace hf::assets::tiles {
+
+inline constexpr int kTileCount = 28;
+
+// Registers the 28 templates with the current engine.
+void register_tile_templates();
+// The template name of a tile id (valid ids only).
+std::string template_name(int id);
+inline constexpr bool valid_id(int id) { return id >= 0 && id < kTileCount; }
+
+// Places every record of a level in the scene at depth 0 and switches on its play behaviour;
+// records whose id has no template are skipped and logged. Editor markers (spawn point,
+// water and backdrop colours) are neither drawn nor solid. Returns the number of tiles built.
+int build_level(const SaveData& level);
+
+}  // namespace hf::assets::tiles
