@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "assets/effects/effect_templates.h"
 #include "assets/weapons/impact_template.h"
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"
@@ -116,6 +117,7 @@ std::string weapon_list_text() {
 
 void register_weapon_templates() {
   register_impact_template();
+  register_effect_templates();
   Engine& e = engine();
   for (const KitRecord* k : kits_by_number()) {
     if (!k) continue;

@@ -143,8 +143,12 @@ void CharHP::StunTurnante(float time) {
 
 void CharHP::ParalyseReverseTimer(float times, bool stopVel) {
   invoke("ParalyseReverse", times, [this] { ParalyseReverse(); });
+  // The constraints each body had before the first of overlapping paralyses are what the end
+  // gives back.
+  const bool first = paralysed_.empty();
   for (auto* b : fighter_root()->get_components_in_children<Rigidbody2D>(true)) {
-    b->set_constraints(Constraints::FreezeRotation);
+    if (first) paralysed_.emplace_back(b, b->constraints());
+    b->set_constraints(b->constraints() | Constraints::FreezeRotation);
     if (stopVel) {
       b->set_velocity({});
       b->set_angular_velocity(0);
@@ -153,7 +157,9 @@ void CharHP::ParalyseReverseTimer(float times, bool stopVel) {
 }
 
 void CharHP::ParalyseReverse() {
-  for (auto* b : fighter_root()->get_components_in_children<Rigidbody2D>(true)) b->set_constraints(Constraints::None);
+  for (auto& [b, saved] : paralysed_)
+    if (b) b->set_constraints(saved);
+  paralysed_.clear();
 }
 
 void CharHP::congelat(int time) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -64,6 +65,7 @@ class CharHP : public Behaviour<CharHP> {
  private:
   bool match_over() const;
   GameObject* fighter_root() const;
+  std::vector<std::pair<Ref<Rigidbody2D>, unsigned>> paralysed_;  // constraints before a paralysis
 };
 
 class TournateState : public Behaviour<TournateState> {
