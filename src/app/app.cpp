@@ -47,15 +47,29 @@ FrameIO frame_io(Engine& eng, Window* window) {
   return io;
 }
 
-void run_headless(Engine& eng, int64_t max_steps) {
+// A headless run without --steps or --seconds stops after 60 s of game time, or, when it plays
+// a series, once the series is over (each of its matches given at most ten minutes).
+constexpr int64_t kHeadlessDefaultSteps = 3000;
+constexpr int64_t kSeriesStepsPerMatch = 30000;
+
+void run_headless(Engine& eng, int64_t max_steps, int series_matches) {
+  if (max_steps < 0)
+    max_steps = series_matches > 0 ? kSeriesStepsPerMatch * series_matches : kHeadlessDefaultSteps;
   const FrameIO io = frame_io(eng, nullptr);
   int64_t frames = 0;
-  while (max_steps < 0 || frames < max_steps) {
+  while (frames < max_steps) {
     eng.run_step_frame(io);
     ++frames;
     if (finished()) break;
-    if (max_steps < 0 && frames >= 3000) break;  // a headless run without a limit stops after 60 s
   }
+}
+
+// Without --seed every launch plays a different match; the seed used is printed with --json so
+// that any run can be replayed.
+uint64_t launch_seed(const Options& opt) {
+  if (opt.seed_given) return opt.seed;
+  auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+  return static_cast<uint64_t>(ticks) % 1000000000ull;
 }
 
 // The window loop: events into Input, the real frame time into the engine, then the frame.
@@ -145,7 +159,7 @@ int run(const std::vector<std::string>& args) {
     std::fprintf(stderr, "hingefight: %s\n", err.c_str());
     return 2;
   }
-  eng.random().set_seed(opt.seed);
+  eng.random().set_seed(launch_seed(opt));
   assets::register_scenes(eng);
   if (std::string err = configure_match(opt); !err.empty()) {
     std::fprintf(stderr, "hingefight: %s\n", err.c_str());
@@ -167,7 +181,7 @@ int run(const std::vector<std::string>& args) {
   eng.load_scene_now(opt.scene_given ? opt.scene : 1);
   if (opt.headless || !run_windowed(eng, opt, max_steps)) {
     if (!opt.headless) log::warn("running headless");
-    run_headless(eng, max_steps);
+    run_headless(eng, max_steps, series_matches());
   }
   int code = 0;
   if (!opt.screenshot.empty() && !write_screenshot(opt.screenshot)) code = 1;

@@ -21,10 +21,13 @@
 #include "modes/weapon_choose.h"
 #include "modes/weapon_mount.h"
 #include "platform/engine/engine.h"
+#include "platform/render/camera.h"
 
 namespace hf::app {
 
 namespace {
+
+constexpr float kHeadRadius = 0.23f;  // metres
 
 // Follows every fighter of the match scene, step by step, for the JSON result.
 class MatchProbe : public System {
@@ -35,6 +38,8 @@ class MatchProbe : public System {
     int last_leg_state = 0;
     int leg_reversals = 0;      // swing-state changes of the first leg
     int legs_opposite = 0;      // steps on which the two legs were in opposite states
+    // Highest and lowest torso heights and its farthest reach either side, metres.
+    float max_y = -1e9f, min_y = 1e9f, max_x = -1e9f, min_x = 1e9f;
   };
   std::map<std::string, Track> tracks;  // by fighter name: ordered, so the output is stable
 
@@ -46,6 +51,11 @@ class MatchProbe : public System {
       t.max_tilt = std::max(t.max_tilt, tilt);
       ++t.steps;
       if (tilt <= 30) ++t.upright;
+      const Vec2 p = pd->corpsR->position();
+      t.max_y = std::max(t.max_y, p.y);
+      t.min_y = std::min(t.min_y, p.y);
+      t.max_x = std::max(t.max_x, p.x);
+      t.min_x = std::min(t.min_x, p.x);
       if (Jambe* j0 = pd->jambes[0].get()) {
         if (t.last_leg_state && j0->state != t.last_leg_state) ++t.leg_reversals;
         t.last_leg_state = j0->state;
@@ -301,10 +311,20 @@ std::string current_match_json() {
     Vec2 p = pd->corpsR ? pd->corpsR->position() : pd->transform().position2();
     j["x"] = p.x;
     j["y"] = p.y;
+    j["tilt_deg"] = pd->corpsR ? wrap_degrees_signed(pd->corpsR->rotation()) : 0.0f;
+    // Where the top of the head is on the screen: 0 at its top edge, 1 at its bottom edge.
+    if (Camera* cam = Camera::main(); cam && pd->tete) {
+      const float top = pd->tete->position().y + kHeadRadius;
+      j["head_screen_y"] = (cam->transform().position2().y + cam->orthographic_size - top) / (2 * cam->orthographic_size);
+    }
     if (g_probe) {
       auto it = g_probe->tracks.find(f->name());
       if (it != g_probe->tracks.end()) {
         j["max_tilt_deg"] = it->second.max_tilt;
+        j["max_y"] = it->second.max_y;
+        j["min_y"] = it->second.min_y;
+        j["max_x"] = it->second.max_x;
+        j["min_x"] = it->second.min_x;
         j["leg_reversals"] = it->second.leg_reversals;
         j["legs_opposite_fraction"] =
             it->second.steps ? static_cast<double>(it->second.legs_opposite) / static_cast<double>(it->second.steps) : 0.0;
@@ -316,12 +336,15 @@ std::string current_match_json() {
   }
   out["slots"] = slots;
   out["steps"] = engine().time().step_count;
+  out["seed"] = engine().random().seed();
   add_match_result(out);
   return out.dump();
 }
 
 std::string MatchSeries::match_json_line() { return current_match_json(); }
 }  // namespace
+
+int series_matches() { return series().matches; }
 
 std::string match_json() {
   // A series prints one line per finished match, and the match still going when the run

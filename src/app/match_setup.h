@@ -15,5 +15,7 @@ std::string info_request(const Options& opt);
 // Creates the game state when there is none, applies the flags; returns an error text or "".
 std::string configure_match(const Options& opt);
 std::string match_json();
+// Matches asked for by --matches; 0 for a single match.
+int series_matches();
 
 }  // namespace hf::app

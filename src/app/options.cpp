@@ -47,7 +47,7 @@ std::string usage() {
        "  --headless             no window and no audio device; run as fast as possible\n"
        "  --steps N              run N physics steps of game time, then exit\n"
        "  --seconds S            run S seconds of game time, then exit\n"
-       "  --seed N               seed of every random draw (default 1)\n"
+       "  --seed N               seed of every random draw (default: drawn from the clock; --json prints it)\n"
        "  --data-dir DIR         where stores and level files live\n"
        "  --scene N              first scene: 0 menu, 1 match, 2 editor\n"
        "  --screenshot FILE.png  write the last frame to a PNG file\n"

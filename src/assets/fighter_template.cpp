@@ -234,14 +234,16 @@ PlayerDirection* build_fighter(Vec2 feet, const std::string& colours, GameObject
   fill_sr->sorting_order = 201;
   bar->hp = hp;
   bar->bar = {Ref<SpriteRenderer>(back_sr), Ref<SpriteRenderer>(fill_sr)};
-  bar->set_enabled(false);
+  // The bar starts switched on, so that it takes the full health as its maximum before any
+  // hit; it switches itself off on its first step.
   back_sr->set_enabled(false);
   fill_sr->set_enabled(false);
 
   hp->Hp = kHp;
   hp->corps = body[at(Part::Torso1)];
+  // Human input stays on at death: it is what clears a dead fighter's stick.
   hp->scriptRemove = {Ref<Component>(eq1), Ref<Component>(eq2), Ref<Component>(leg[0]), Ref<Component>(leg[1]),
-                      Ref<Component>(foot[0]), Ref<Component>(foot[1]), Ref<Component>(input)};
+                      Ref<Component>(foot[0]), Ref<Component>(foot[1])};
   for (auto* b : body) hp->allRb.emplace_back(b);
   hp->bout = bout;
   hp->barreHp = bar;

@@ -42,7 +42,9 @@ namespace {
 // ---- framing and arena values -----------------------------------------------------
 constexpr Vec3 kCameraStart{0, 3, -10};
 constexpr float kCameraMargin = 1;  // squared metres of the re-targeting margin
-constexpr Vec2 kCameraContour{8, 7};
+// Margins round the fighters' box, metres: tall enough that the all-fighters framing, which
+// looks 2 m below the box's centre, keeps every head well below the pause button.
+constexpr Vec2 kCameraContour{8, 12};
 // The limits: positions and sizes (unit boxes scaled), metres. The top one sits above the
 // highest point a jump of the default force reaches (about 30 m with the present fighter).
 constexpr Vec3 kLimitPos[4] = {{42, 10, 0}, {-42, 10, 0}, {0, 45, 0}, {0, -16, 0}};

@@ -15,12 +15,21 @@ FloatingJoystick* stick_named(const char* name) {
   GameObject* o = engine().find_including_inactive(name);
   return o ? o->get_component_in_children<FloatingJoystick>(true) : nullptr;
 }
+
+void bind_pictures(FloatingJoystick* stick, std::array<Ref<SpriteRenderer>, 2>& pictures) {
+  if (!stick) return;
+  GameObject* parts[2] = {stick->base.get(), stick->knob.get()};
+  for (int i = 0; i < 2; ++i)
+    if (!pictures[i] && parts[i]) pictures[i] = parts[i]->get_component<SpriteRenderer>();
+}
 }  // namespace
 
 void humCont::start() {
   GameManag = GameManager::get();
   if (!leftJoystick) leftJoystick = stick_named(strings::kLeftStickObject);
   if (!rightJoystick) rightJoystick = stick_named(strings::kRightStickObject);
+  bind_pictures(leftJoystick.get(), buttonLeft);
+  bind_pictures(rightJoystick.get(), buttonRight);
   if (!playDir) playDir = get_component<PlayerDirection>();
   if (!CharData) CharData = get_component_in_children<CharHP>(true);
   numHumanJoueur = 0;

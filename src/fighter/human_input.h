@@ -5,7 +5,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/input/floating_joystick.h"
-#include "platform/ui/graphics.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace hf {
 
@@ -28,7 +28,8 @@ class humCont : public Behaviour<humCont> {
   int numHumanJoueur = 0;
   Ref<MatchList> sMan;
   std::array<Color, 8> teamColor{};
-  std::array<Ref<UiImage>, 2> buttonLeft, buttonRight;
+  // The two pictures of each stick (base and knob); found on the sticks when unset.
+  std::array<Ref<SpriteRenderer>, 2> buttonLeft, buttonRight;
 
   void start() override;
   void update() override;

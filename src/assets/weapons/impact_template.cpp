@@ -19,6 +19,7 @@ GameObject* build_impact(GameObject* parent) {
   root->set_layer(layers::kTeamWeapon[0]);
   auto* ps = root->add_component<ParticleSystem>();
   ps->config = burst(Color{0, 1, 1}, 14, 8, 0.3f, 0.12f);
+  ps->config.scale = kSparkScale;
   root->add_component<DestroyInTime>()->timeToDesactive = kLifeSteps;
 
   GameObject* push = e.create_object("Push", root);

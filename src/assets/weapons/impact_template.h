@@ -15,6 +15,9 @@ namespace impact_tuning {
 inline constexpr float kPushRadius = 0.9f;    // metres
 inline constexpr float kPushForce = 90;       // newtons per body, each step it lasts
 inline constexpr int kLifeSteps = 8;          // physics steps it stays on
+// The hit sets the sparks' size and speed from its strength (up to about 2 m and 116 m/s);
+// drawn at this scale they are flecks round the hit, not discs over the fight.
+inline constexpr float kSparkScale = 0.12f;
 }  // namespace impact_tuning
 
 inline constexpr const char* kImpactTemplate = "Impact";

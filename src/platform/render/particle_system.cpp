@@ -63,9 +63,9 @@ void ParticleSystem::spawn() {
   float angle = half > 0 ? rng().range(-half, half) : 0;
   float across = c.cone_radius > 0 ? rng().range(-c.cone_radius, c.cone_radius) : 0;
   Vec2 dir = hf::rotate({0, 1}, angle);
-  float speed = pick(c.start_speed_min, c.start_speed_max);
+  float speed = pick(c.start_speed_min, c.start_speed_max) * c.scale;
   p.lifetime = std::max(1e-3f, pick(c.start_lifetime_min, c.start_lifetime_max));
-  p.size = pick(c.start_size_min, c.start_size_max);
+  p.size = pick(c.start_size_min, c.start_size_max) * c.scale;
   p.color = c.random_start_color ? lerp(c.start_color, c.start_color2, rng().value()) : c.start_color;
   Vec2 offset{across, 0};
   if (c.world_space) {

@@ -40,6 +40,9 @@ struct ParticleConfig {
   bool world_space = true;         // else particles move with the object
   int sorting_order = 0;
   SpriteShape particle_shape = SpriteShape::Circle;
+  // The emitter's own scale: start sizes and speeds are multiplied by it, so that values set at
+  // run time in one unit system draw at the emitter's size.
+  float scale = 1;
 };
 
 class ParticleSystem : public Behaviour<ParticleSystem>, public WorldDrawable {
