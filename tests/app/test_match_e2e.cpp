@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/run_binary.h"
+#include "assets/weapon_table.h"
 
 using namespace hf::testing;
 
@@ -117,16 +118,21 @@ TEST(MatchRun, ASeriesCutShortStillReportsTheMatchInPlay) {
 
 TEST(MatchRun, EachSlotReportsTheKitItFightsWith) {
   TempDir dir;
-  // The axe (2) and the bomb (6) have kits; weapon 11 has none yet.
+  // The axe (2) and the bomb (6) have kits.
   auto r = run_game("--data-dir " + dir.path().string() + kDuel + " --weapons 2,6,0,0 --seconds 1");
   ASSERT_EQ(r.exit_code, 0) << r.out;
   EXPECT_EQ(r.json["slots"][0]["weapon"], 2);
   EXPECT_EQ(r.json["slots"][1]["weapon"], 6);
   EXPECT_TRUE(r.json["winner_team"].is_null());
-  auto bare = run_game("--data-dir " + dir.path().string() + kDuel + " --weapons 11,0,0,0 --seconds 1");
+  // A number that has no kit yet mounts nothing; a random pick is always a number with a kit.
+  int none = 1;
+  while (none < hf::assets::kWeaponCount && hf::assets::has_kit(none)) ++none;
+  ASSERT_FALSE(hf::assets::has_kit(none));
+  auto bare = run_game("--data-dir " + dir.path().string() + kDuel + " --weapons " + std::to_string(none) +
+                       ",0,0,0 --seconds 1");
   EXPECT_TRUE(bare.json["slots"][0]["weapon"].is_null());
-  const int drawn = bare.json["slots"][1]["weapon"];  // random: a weapon that has a kit
-  EXPECT_TRUE(drawn == 2 || drawn == 6) << drawn;
+  const int drawn = bare.json["slots"][1]["weapon"];
+  EXPECT_TRUE(hf::assets::has_kit(drawn)) << drawn;
 }
 
 TEST(MatchRun, BadHandOffValuesAreRefused) {

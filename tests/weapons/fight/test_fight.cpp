@@ -76,7 +76,11 @@ TEST(WeaponFight, TheWeaponListAndBadWeaponNumbers) {
     EXPECT_EQ(r.exit_code, 2) << bad;
   }
   // A number without a kit yet mounts nothing.
-  auto none = run_game("--data-dir " + dir.path().string() + " --types 0,1,-1,-1 --weapons 11,2,0,0 --steps 5 --json");
+  int bare = 1;
+  while (bare < hf::assets::kWeaponCount && hf::assets::has_kit(bare)) ++bare;
+  ASSERT_FALSE(hf::assets::has_kit(bare));
+  auto none = run_game("--data-dir " + dir.path().string() + " --types 0,1,-1,-1 --weapons " + std::to_string(bare) +
+                       ",2,0,0 --steps 5 --json");
   EXPECT_TRUE(slot(none, 0)["weapon"].is_null());
   EXPECT_EQ(slot(none, 1)["weapon"], kAxe);
 }
