@@ -13,6 +13,7 @@
 #include "assets/scenes.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/files/files.h"
 #include "platform/audio/audio_device.h"
 #include "platform/input/event_pump.h"
 #include "platform/input/input.h"
@@ -144,11 +145,17 @@ int run(const std::vector<std::string>& args) {
   }
   if (!opt.log_level.empty()) log::set_level(level_from(opt.log_level));
 
+  // Found out now rather than after a whole run.
+  if (!opt.screenshot.empty())
+    if (std::string err = files::check_writable_file(opt.screenshot); !err.empty()) {
+      std::fprintf(stderr, "hingefight: --screenshot: %s\n", err.c_str());
+      return 2;
+    }
   Input::reset();
   if (!opt.input_script.empty()) {
     InputScriptResult script = load_input_script(opt.input_script);
     if (!script.ok()) {
-      std::fprintf(stderr, "hingefight: %s: %s\n", opt.input_script.c_str(), script.error.c_str());
+      std::fprintf(stderr, "hingefight: --input %s\n", script.error.c_str());
       return 2;
     }
     Input::set_script(std::move(script.events));

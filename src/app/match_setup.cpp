@@ -1,5 +1,6 @@
 #include "app/match_setup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -67,6 +68,8 @@ class MatchProbe : public System {
 
 bool parse_int_list(const std::string& s, std::vector<int>& out) {
   out.clear();
+  // getline drops one empty item at the end: "0,1," must not read as 0,1.
+  if (!s.empty() && s.back() == ',') return false;
   std::stringstream ss(s);
   std::string item;
   while (std::getline(ss, item, ',')) {
@@ -81,6 +84,10 @@ bool parse_int_list(const std::string& s, std::vector<int>& out) {
     }
   }
   return !out.empty();
+}
+
+int present_slots(const std::array<int, 4>& types) {
+  return static_cast<int>(std::count_if(types.begin(), types.end(), [](int t) { return t >= 0; }));
 }
 
 bool parse_four(const std::string& s, int lo, int hi, std::array<int, 4>& out) {
@@ -245,6 +252,7 @@ std::string configure_match(const Options& opt) {
   for (auto& [name, value] : opt.game_flags) {
     if (name == "types") {
       if (!parse_four(value, -1, 3, gm->TypePl)) return "--types needs four slot types from -1 to 3, like 0,1,-1,-1";
+      if (present_slots(gm->TypePl) == 0) return "--types needs at least one present slot (0 to 3), like 0,1,-1,-1";
       any = true;
     } else if (name == "teams") {
       if (!parse_four(value, 0, 3, gm->TeamPl)) return "--teams needs four teams from 0 to 3, like 0,1,2,3";
@@ -271,12 +279,13 @@ std::string configure_match(const Options& opt) {
   }
   if (std::string err = apply_handoff_flags(opt, *gm, any); !err.empty()) return err;
   if (any) {
-    if (!modes::is_slot_mode(gm->Mode)) {
-      int present = 0;
-      for (int t : gm->TypePl)
-        if (t >= 0) ++present;
-      gm->Mode = std::max(1, present);
-    }
+    const int present = present_slots(gm->TypePl);
+    const bool mode_given =
+        std::any_of(opt.game_flags.begin(), opt.game_flags.end(), [](auto& f) { return f.first == "mode"; });
+    if (mode_given && present > gm->Mode)
+      return "--mode " + std::to_string(gm->Mode) + " has fewer fighter slots than the " + std::to_string(present) +
+             " present slots of --types";
+    if (!modes::is_slot_mode(gm->Mode)) gm->Mode = std::max(1, present);
     gm->SaveParam();
   }
   if (opt.json && !e.system<MatchProbe>()) e.add_system(std::make_unique<MatchProbe>());

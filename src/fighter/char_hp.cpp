@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/counters.h"
 #include "core/game_manager.h"
 #include "core/game_modes.h"
 #include "core/layers.h"
@@ -83,7 +84,7 @@ void CharHP::ApplyDamage(float damage) {
       if (c) c->set_enabled(false);
     death = true;
     if (!(gm && gm->Survival)) {
-      int played = Prefs::get_int(strings::kKeyGamesPlayed, 0) + 1;
+      int played = saturating_add(Prefs::get_int(strings::kKeyGamesPlayed, 0), 1);
       Prefs::set_int(strings::kKeyGamesPlayed, played);
       Prefs::save();
       if (gm) gm->nombreParty = played;

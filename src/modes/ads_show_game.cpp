@@ -1,5 +1,6 @@
 #include "modes/ads_show_game.h"
 
+#include "core/counters.h"
 #include "core/ad_gateway.h"
 #include "core/game_manager.h"
 #include "core/game_modes.h"
@@ -17,7 +18,7 @@ void AdsShowGame::adAff() {
   if (gm && gm->Survival) {
     chanceAds = rng().range(0, 2);
   } else {
-    ++match;
+    match = saturating_add(match, 1);
     Prefs::set_int(strings::kKeyInterstitialCounter, match);
     Prefs::save();
     const int every = gm && gm->Mode == modes::kFootball ? 4 : 6;

@@ -1,5 +1,6 @@
 #include "modes/in_game_manag.h"
 
+#include "core/counters.h"
 #include "core/ad_gateway.h"
 #include "core/game_manager.h"
 #include "core/strings.h"
@@ -151,7 +152,7 @@ void inGameManag::PayToContinue(int amount) {
   if (source2) source2->play_one_shot(coinSound);
   leave_with_countdown(kContinueSteps);
   if (ReplayButton) ReplayButton->set_active(false);
-  gm->coins -= amount;
+  gm->coins = saturating_sub(gm->coins, amount);
   Prefs::set_int(strings::kKeyGold, gm->coins);
   Prefs::save();
   if (StickmanManag* s = sM.get())

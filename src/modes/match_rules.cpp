@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -108,17 +109,18 @@ int level_of_exp(int exp) {
 }
 
 LevelBounds level_bounds(int level) {
-  auto bound = [](int l) {
+  // The bounds of the top levels lie beyond what an int holds: they stop at its bound.
+  auto bound = [](double l) {
     double r = l / 0.3;
-    return static_cast<int>(r * r);
+    return static_cast<int>(std::min(r * r, static_cast<double>(std::numeric_limits<int>::max())));
   };
-  return {bound(level), bound(level + 1)};
+  return {bound(level), bound(static_cast<double>(level) + 1)};
 }
 
 float level_bar_fill(int level, int exp) {
   LevelBounds b = level_bounds(level);
   if (b.next == b.last) return 0;
-  return static_cast<float>(exp - b.last) / static_cast<float>(b.next - b.last);
+  return static_cast<float>((static_cast<double>(exp) - b.last) / (static_cast<double>(b.next) - b.last));
 }
 
 }  // namespace hf::match_rules

@@ -1,5 +1,6 @@
 #include "modes/stickman_manag.h"
 
+#include "core/counters.h"
 #include "core/game_manager.h"
 #include "core/game_modes.h"
 #include "core/strings.h"
@@ -129,11 +130,11 @@ void StickmanManag::EndGameCalculation(bool connected) {
       a->game_object()->set_active(true);
     }
     if (gm->bonusCoinsMatch >= 0) --gm->bonusCoinsMatch;
-    gm->coins += goldToWin;
+    gm->coins = saturating_add(gm->coins, goldToWin);
     Prefs::set_int(strings::kKeyGold, gm->coins);
     if (a) a->addGoldF(goldToWin);
     if (gm->Mode != modes::kFootball) {
-      gm->exp += expToWin;
+      gm->exp = saturating_add(gm->exp, expToWin);
       Prefs::set_int(strings::kKeyExperience, gm->exp);
       if (a) a->addExpF(expToWin);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/counters.h"
 #include "core/ad_gateway.h"
 #include "core/game_manager.h"
 #include "core/strings.h"
@@ -156,7 +157,7 @@ void AdManager::OnRewardReceived() {
       return;
     }
     if (GameManager* gm = GameManager::get()) {
-      gm->coins += coins;
+      gm->coins = saturating_add(gm->coins, coins);
       Prefs::set_int(strings::kKeyGold, gm->coins);
       Prefs::save();
     }

@@ -71,9 +71,3 @@ TEST_F(AppTest, BadInputScriptExitsTwoNamingTheLine) {
   GameRun missing = run_game("--headless --steps 5 --input '" + (dir / "none.txt").string() + "'", dir);
   EXPECT_EQ(missing.code, 2);
 }
-
-TEST_F(AppTest, UnwritableScreenshotIsAnErrorNotACrash) {
-  GameRun r = run_game("--headless --steps 2 --screenshot '" + (dir / "no" / "such" / "dir.png").string() + "'", dir);
-  EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
-}

@@ -135,12 +135,46 @@ TEST(MatchRun, EachSlotReportsTheKitItFightsWith) {
   EXPECT_TRUE(hf::assets::has_kit(drawn)) << drawn;
 }
 
-TEST(MatchRun, BadHandOffValuesAreRefused) {
+TEST(MatchRun, BadFlagsAndInputsExitTwoBeforeTheRun) {
   TempDir dir;
-  for (std::string bad : {"--mode 5", "--mode 0", "--map 1000000", "--map -1", "--weapons 1,2,3", "--weapons 1,2,3,49",
-                          "--matches 0"}) {
-    auto r = run_game("--data-dir " + dir.path().string() + " " + bad);
-    EXPECT_EQ(r.exit_code, 2) << bad << ": " << r.out;
+  const std::string d = dir.path().string();
+  std::filesystem::create_directories(dir.path() / "folder.png");
+  std::ofstream(dir.path() / "a-file") << "x";
+  // Past the cap without taking the room: a sparse file.
+  { std::ofstream(dir.path() / "big.txt"); }
+  std::filesystem::resize_file(dir.path() / "big.txt", (16u << 20) + 1);
+  const struct {
+    std::string flags, message;
+  } cases[] = {
+      {"--mode 5", "--mode needs a number of fighter slots from 1 to 4"},
+      {"--mode 0", "--mode needs a number of fighter slots from 1 to 4"},
+      {"--mode 1 --types 0,1,2,3", "--mode 1 has fewer fighter slots than the 4 present slots of --types"},
+      {"--mode 2 --types 0,1,2,-1", "--mode 2 has fewer fighter slots than the 3 present slots of --types"},
+      {"--map 1000000", "--map needs a map number: 0 to 41 built-in"},
+      {"--map -1", "--map needs a map number: 0 to 41 built-in"},
+      {"--weapons 1,2,3", "--weapons needs four weapon numbers"},
+      {"--weapons 1,2,3,49", "--weapons needs four weapon numbers"},
+      {"--matches 0", "--matches needs a number of matches from 1 to 1000"},
+      {"--types 0,1,-1,-1,", "--types needs four slot types from -1 to 3"},
+      {"--types ,0,1,-1,-1", "--types needs four slot types from -1 to 3"},
+      {"--teams 0,1,2,3,", "--teams needs four teams from 0 to 3"},
+      {"--types -1,-1,-1,-1", "--types needs at least one present slot"},
+      {"--screenshot " + d + "/no/such/dir.png", "--screenshot: cannot write " + d + "/no/such/dir.png"},
+      {"--screenshot " + d + "/folder.png", "--screenshot: cannot write " + d + "/folder.png: not a regular file"},
+      {"--input " + d, d + ": not a regular file"},
+      {"--input /dev/zero", "/dev/zero: not a regular file"},
+      {"--input " + d + "/big.txt", d + "/big.txt: larger than 16 MiB"},
+      {"--input " + d + "/none.txt", d + "/none.txt: no such file"},
+      {"--data-dir " + d + "/a-file", "cannot use " + d + "/a-file as the data folder: it is not a folder"},
+      {"--data-dir /dev/null", "cannot use /dev/null as the data folder: it is not a folder"},
+      {"--data-dir /dev/null/games", "cannot use /dev/null/games as the data folder: it cannot be created"},
+  };
+  for (auto& c : cases) {
+    auto r = run_game("--data-dir " + d + " --json " + c.flags);
+    EXPECT_EQ(r.exit_code, 2) << c.flags << ": " << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.flags << ": " << r.out;
+    EXPECT_TRUE(r.json.is_null()) << c.flags << ": no run";
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefs.json")) << c.flags << ": nothing saved";
   }
 }
 
@@ -169,4 +203,25 @@ TEST(MatchRun, ASecondGameOnTheSameDataFolderIsRefusedAndNothingEarnedIsLost) {
   ASSERT_EQ(third.exit_code, 0) << third.out;
   EXPECT_EQ(third.json["gold_total"], gold + third.json["gold_gained"].get<int>());
   EXPECT_EQ(stored_prefs(dir)["gold"], third.json["gold_total"]);
+}
+
+TEST(MatchRun, TotalsAtTheirMaximumStayThere) {
+  TempDir dir;
+  constexpr int kMax = 2147483647;
+  std::ofstream(dir.path() / "prefs.json") << R"({"gold": 2147483647, "experience": 2147483647, )"
+                                           << R"("gamesPlayed": 2147483647, "interstitialMatchCounter": 2147483647})";
+  const std::string script = write_script(dir, "edge.txt", kOffTheEdge);
+  auto r = run_game("--data-dir " + dir.path().string() + kDuel + " --online --matches 2 --seconds 120 --input " +
+                    script);
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  auto lines = result_lines(r);
+  ASSERT_EQ(lines.size(), 2u) << r.out;
+  for (auto& l : lines) {
+    EXPECT_GE(l["gold_gained"].get<int>(), 3) << "the match paid";
+    EXPECT_EQ(l["gold_total"], kMax);
+    EXPECT_EQ(l["exp_total"], kMax);
+    EXPECT_EQ(l["level"], 13902);  // 0.3 x sqrt(2^31), in single precision
+  }
+  auto prefs = stored_prefs(dir);
+  for (const char* key : {"gold", "experience", "gamesPlayed", "interstitialMatchCounter"}) EXPECT_EQ(prefs[key], kMax) << key;
 }

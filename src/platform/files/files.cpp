@@ -261,6 +261,22 @@ bool delete_file(const fs::path& path) {
   return true;
 }
 
+std::string check_writable_file(const fs::path& path) {
+  const std::string cannot = "cannot write " + path.string() + ": ";
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return cannot + "not a regular file";
+    if (::access(path.c_str(), W_OK) != 0) return cannot + errno_text();
+    return "";
+  }
+  if (errno != ENOENT) return cannot + errno_text();
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) return cannot + errno_text();
+  ::close(fd);
+  ::unlink(path.c_str());
+  return "";
+}
+
 bool file_exists(const fs::path& path) {
   std::error_code ec;
   return fs::symlink_status(path, ec).type() == fs::file_type::regular;

@@ -56,6 +56,9 @@ std::optional<std::string> read_user_file(const std::filesystem::path& path, siz
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
 // Removes a regular file; false when it was not there or could not be removed.
 bool delete_file(const std::filesystem::path& path);
+// Empty when a file can be written at path (an existing regular file writable by us, or a new
+// one in an existing folder: checked by creating it and removing it again); otherwise why not.
+std::string check_writable_file(const std::filesystem::path& path);
 bool file_exists(const std::filesystem::path& path);
 
 // Claims the data directory for this process until it ends: the folder must exist (it is

@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "platform/files/files.h"
 
 namespace hf {
 
@@ -71,15 +72,21 @@ InputScriptResult parse_input_script(const std::string& text) {
 }
 
 InputScriptResult load_input_script(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    InputScriptResult r;
-    r.error = "cannot read " + path;
+  InputScriptResult r;
+  files::ReadFailure failure;
+  std::optional<std::string> text = files::read_user_file(path, kMaxScriptBytes, failure);
+  if (text) {
+    r = parse_input_script(*text);
+    if (!r.ok()) r.error = path + ": " + r.error;
     return r;
   }
-  std::ostringstream s;
-  s << f.rdbuf();
-  return parse_input_script(s.str());
+  switch (failure.fault) {
+    case files::ReadFault::Missing: r.error = path + ": no such file"; break;
+    case files::ReadFault::NotRegular: r.error = path + ": not a regular file"; break;
+    case files::ReadFault::TooLarge: r.error = path + ": larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB"; break;
+    default: r.error = failure.message; break;
+  }
+  return r;
 }
 
 }  // namespace hf

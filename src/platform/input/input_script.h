@@ -4,6 +4,7 @@
 // with '#' starting a comment. Times may not go back; X and Y lie in -1 to 1.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,13 @@ struct InputScriptResult {
   bool ok() const { return error.empty(); }
 };
 
+// Largest script file read, in bytes.
+inline constexpr size_t kMaxScriptBytes = 16u << 20;
+
 InputScriptResult parse_input_script(const std::string& text);
-// Reads and parses a file; a file that cannot be read gives an error naming it.
+// Reads and parses a regular file of at most kMaxScriptBytes (a link is followed); anything
+// else (a folder, a device, a pipe, a larger file) gives an error saying so, read no further.
+// Every error of a load names the file.
 InputScriptResult load_input_script(const std::string& path);
 
 }  // namespace hf

@@ -243,7 +243,9 @@ TEST_F(StoreTest, ADamagedStoreIsKeptAsideWholeAndTheReadableValuesAreKept) {
       EXPECT_NE(log_text.find(kept.filename().string()), std::string::npos) << "the log tells where";
     }
     ASSERT_EQ(backup_aside.size(), *c.backup_reason ? 1u : 0u);
-    if (*c.backup_reason) EXPECT_EQ(slurp(backup_aside.begin()->second), bad_backup);
+    if (*c.backup_reason) {
+      EXPECT_EQ(slurp(backup_aside.begin()->second), bad_backup);
+    }
     if (!c.can_save) {
       EXPECT_EQ(slurp(main), bad_main) << "a file that cannot be moved aside is never written over";
       EXPECT_TRUE(Prefs::dirty());
