@@ -39,6 +39,18 @@ std::vector<nlohmann::json> result_lines(const RunResult& r) {
   return out;
 }
 
+// A series of n paid matches on dir, the second human walking off the edge in each: one
+// result line per match.
+std::vector<nlohmann::json> paid_series(const TempDir& dir, int n) {
+  const std::string script = write_script(dir, "edge.txt", kOffTheEdge);
+  auto r = run_game("--data-dir " + dir.path().string() + kDuel + " --online --matches " + std::to_string(n) +
+                    " --seconds 120 --input " + script);
+  EXPECT_EQ(r.exit_code, 0) << r.out;
+  auto lines = result_lines(r);
+  EXPECT_EQ(lines.size(), static_cast<size_t>(n)) << r.out;
+  return lines;
+}
+
 nlohmann::json stored_prefs(const TempDir& dir) {
   std::ifstream f(dir.path() / "prefs.json");
   return nlohmann::json::parse(f, nullptr, false);
@@ -85,12 +97,8 @@ TEST(MatchRun, OfflineTheMatchEndsButNothingIsPaid) {
 
 TEST(MatchRun, ASeriesPlaysEachMatchThroughTheReplayButton) {
   TempDir dir;
-  const std::string script = write_script(dir, "edge.txt", kOffTheEdge);
-  auto r = run_game("--data-dir " + dir.path().string() + kDuel + " --online --matches 3 --seconds 120 --input " +
-                    script);
-  ASSERT_EQ(r.exit_code, 0) << r.out;
-  auto lines = result_lines(r);
-  ASSERT_EQ(lines.size(), 3u) << r.out;
+  auto lines = paid_series(dir, 3);
+  ASSERT_EQ(lines.size(), 3u);
   int gold = 0, exp = 0;
   for (auto& l : lines) {
     EXPECT_EQ(l["winner_team"], 0);
@@ -210,12 +218,8 @@ TEST(MatchRun, TotalsAtTheirMaximumStayThere) {
   constexpr int kMax = 2147483647;
   std::ofstream(dir.path() / "prefs.json") << R"({"gold": 2147483647, "experience": 2147483647, )"
                                            << R"("gamesPlayed": 2147483647, "interstitialMatchCounter": 2147483647})";
-  const std::string script = write_script(dir, "edge.txt", kOffTheEdge);
-  auto r = run_game("--data-dir " + dir.path().string() + kDuel + " --online --matches 2 --seconds 120 --input " +
-                    script);
-  ASSERT_EQ(r.exit_code, 0) << r.out;
-  auto lines = result_lines(r);
-  ASSERT_EQ(lines.size(), 2u) << r.out;
+  auto lines = paid_series(dir, 2);
+  ASSERT_EQ(lines.size(), 2u);
   for (auto& l : lines) {
     EXPECT_GE(l["gold_gained"].get<int>(), 3) << "the match paid";
     EXPECT_EQ(l["gold_total"], kMax);
