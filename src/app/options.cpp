@@ -52,6 +52,7 @@ std::string usage() {
        "  --scene N              first scene: 0 menu, 1 match, 2 editor\n"
        "  --screenshot FILE.png  write the last frame to a PNG file\n"
        "  --input FILE           scripted sticks: lines 'TIME STICK X Y' or 'TIME STICK release'\n"
+       "                         (a regular file of at most 16 MiB)\n"
        "  --json                 print the result as one JSON object at the end\n"
        "  --log LEVEL            debug, info, warn, error or quiet\n"
        "  --fullscreen           start in fullscreen (toggle with F11)\n";

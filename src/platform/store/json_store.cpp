@@ -126,7 +126,7 @@ bool JsonStore::move_aside(const fs::path& file, const std::string& reason, cons
     return false;
   }
   log::error(file.string(), " cannot be read whole (", fault, "); it is kept as ", aside->filename().string(),
-             " and ", kept, " values were read from it");
+             "; values read from it: ", kept);
   return true;
 }
 
