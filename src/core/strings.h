@@ -20,6 +20,7 @@ inline constexpr const char* kMatchManagerObject = "StickmanManager";
 inline constexpr const char* kLeftStickObject = "JoystickLeft";
 inline constexpr const char* kRightStickObject = "JoystickRight";
 inline constexpr const char* kTransitionObject = "Transition";
+inline constexpr const char* kBombGateObject = "BombGate";
 
 // Tags by role.
 inline constexpr const char* kTagHead = "Head";

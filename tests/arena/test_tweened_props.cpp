@@ -20,21 +20,12 @@ using hf::testing::kInCubicHalf;
 using hf::testing::kInOutHalf;
 using hf::testing::kOutCubicHalf;
 using hf::testing::mix;
+using hf::testing::PropCase;
 using hf::testing::run_until;
+using hf::testing::Sample;
 
 namespace {
 
-struct Sample {
-  double at;  // seconds since the map started
-  float value;
-};
-// One prop: what to build, which number of it to read, and what it reads at given moments.
-struct PropCase {
-  std::string name;
-  std::function<GameObject*(GameObject* root)> build;  // returns the object read
-  std::function<float(GameObject*)> read;
-  std::vector<Sample> samples;
-};
 
 float local_y(GameObject* o) { return o->transform().local_position().y; }
 float world_x(GameObject* o) { return o->transform().position().x; }
@@ -119,14 +110,7 @@ struct BlockSample {
 }  // namespace
 
 TEST(TweenedProps, EachPropMovesOnItsChainWithItsTimesEasingsAndLoops) {
-  for (const PropCase& c : prop_cases()) {
-    Engine eng;
-    GameObject* read = c.build(eng.create_object("Map"));
-    for (const Sample& s : c.samples) {
-      run_until(eng, s.at);
-      EXPECT_NEAR(c.read(read), s.value, 5e-4f) << c.name << " at " << s.at << " s";
-    }
-  }
+  hf::testing::expect_timelines(prop_cases());
 }
 
 TEST(TweenedProps, BlockManagerSinksAndVanishesItsNineStepsOneAfterAnother) {

@@ -14,10 +14,14 @@ class SpriteRenderer;
 
 namespace hf::assets::props {
 
-// Sorting orders: backdrop layers far behind, props just over the map's ground.
+// Sorting orders: parallax layers farthest behind (from kParallaxSorting for the farthest up
+// to the backdrop props), backdrop props behind the fight, props just over the map's ground,
+// and water over the ground.
+inline constexpr int kParallaxSorting = -90;
 inline constexpr int kBackdropSorting = -80;
 inline constexpr int kPropSorting = 12;
 inline constexpr int kHazardSorting = 14;
+inline constexpr int kWaterSorting = 20;
 
 namespace colours {
 inline const Color kPlatform{0.50f, 0.40f, 0.30f, 1};

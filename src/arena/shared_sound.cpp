@@ -1,0 +1,14 @@
+#include "arena/shared_sound.h"
+
+#include "core/strings.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/engine.h"
+
+namespace hf {
+
+AudioSource* prop_sound_source() {
+  GameObject* o = engine().find(strings::kSharedSoundObject);
+  return o ? o->get_component<AudioSource>() : nullptr;
+}
+
+}  // namespace hf
