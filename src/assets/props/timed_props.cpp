@@ -5,7 +5,7 @@
 #include "arena/texture_change.h"
 #include "arena/time_bomb.h"
 #include "arena/transition_in_scene.h"
-#include "assets/clips.h"
+#include "assets/sounds/clips.h"
 #include "assets/props/prop_parts.h"
 #include "assets/weapons/kit_parts.h"
 #include "core/layers.h"
