@@ -10,7 +10,7 @@
 #include "assets/weapon_table.h"
 #include "core/game_manager.h"
 #include "core/game_modes.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "editor/tile.h"
 #include "fighter/balance.h"
 #include "fighter/char_hp.h"

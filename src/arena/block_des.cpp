@@ -1,7 +1,7 @@
 #include "arena/block_des.h"
 
 #include "arena/shared_sound.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
 

@@ -1,6 +1,6 @@
 #include "arena/blockrepul.h"
 
-#include "core/strings.h"
+#include "core/names.h"
 #include "platform/physics/physics.h"
 
 namespace hf {

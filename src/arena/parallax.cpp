@@ -1,6 +1,6 @@
 #include "arena/parallax.h"
 
-#include "core/strings.h"
+#include "core/names.h"
 #include "platform/engine/engine.h"
 
 namespace hf {

@@ -1,6 +1,6 @@
 #include "arena/shared_sound.h"
 
-#include "core/strings.h"
+#include "core/names.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 

@@ -1,7 +1,7 @@
 #include "arena/tile_drivers.h"
 
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "platform/engine/engine.h"
 
 namespace hf {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "arena/shared_sound.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"

@@ -2,10 +2,11 @@
 
 #include "assets/weapons/impact_template.h"
 #include "assets/weapons/kit_parts.h"
+#include "core/names.h"
+#include "core/store_keys.h"
 #include "weapons/framework/collision_weapon.h"
 #include "core/colour_codes.h"
 #include "core/layers.h"
-#include "core/strings.h"
 #include "fighter/balance.h"
 #include "fighter/char_hp.h"
 #include "fighter/human_input.h"

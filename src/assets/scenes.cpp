@@ -7,7 +7,7 @@
 #include "assets/showcase.h"
 #include "assets/tiles/tile_templates.h"
 #include "assets/weapon_table.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "editor/save_system.h"
 #include "fighter/bot_ai.h"
 #include "modes/game_begin.h"

@@ -5,7 +5,8 @@
 
 #include "core/ad_gateway.h"
 #include "core/game_modes.h"
-#include "core/strings.h"
+#include "core/names.h"
+#include "core/store_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/store/prefs.h"

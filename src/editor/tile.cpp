@@ -6,7 +6,7 @@
 #include "arena/switch_blocks.h"
 #include "arena/tile_drivers.h"
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "platform/engine/engine.h"
 
 namespace hf {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/strings.h"
+#include "core/names.h"
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "fighter/bot_math.h"
 #include "fighter/char_hp.h"
 #include "fighter/match_list.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "fighter/bot_math.h"
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/strings.h"
+#include "core/names.h"
 #include "platform/engine/object.h"
 #include "platform/physics/physics.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/game_modes.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "fighter/char_hp.h"
 #include "fighter/match_list.h"
 #include "fighter/player_direction.h"

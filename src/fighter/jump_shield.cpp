@@ -2,7 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "fighter/char_hp.h"
 #include "arena/destroy_in_time.h"
 #include "fighter/energy_shield.h"

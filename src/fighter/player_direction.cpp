@@ -1,7 +1,7 @@
 #include "fighter/player_direction.h"
 
 #include "core/game_manager.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "fighter/balance.h"
 #include "platform/engine/engine.h"
 

@@ -1,7 +1,7 @@
 #include "menu/menu_manager.h"
 
 #include "core/game_manager.h"
-#include "core/strings.h"
+#include "core/store_keys.h"
 #include "platform/store/prefs.h"
 
 namespace hf {

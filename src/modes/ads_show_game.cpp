@@ -4,7 +4,7 @@
 #include "core/ad_gateway.h"
 #include "core/game_manager.h"
 #include "core/game_modes.h"
-#include "core/strings.h"
+#include "core/store_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/store/prefs.h"
 

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "core/game_manager.h"
-#include "core/strings.h"
+#include "core/names.h"
+#include "core/texts.h"
 #include "modes/match_rules.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"

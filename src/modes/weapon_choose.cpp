@@ -3,7 +3,7 @@
 #include "core/game_manager.h"
 #include "core/game_modes.h"
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/store_keys.h"
 #include "fighter/char_hp.h"
 #include "fighter/human_input.h"
 #include "fighter/player_direction.h"

@@ -3,7 +3,7 @@
 #include "arena/parallax.h"
 #include "arena/prop_clock.h"
 #include "assets/props/parallax_layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"

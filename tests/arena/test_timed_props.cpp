@@ -10,7 +10,7 @@
 #include "arena/time_bomb.h"
 #include "arena/transition_in_scene.h"
 #include "assets/props/timed_props.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_renderer.h"

@@ -4,7 +4,8 @@
 
 #include "core/ad_gateway.h"
 #include "core/game_manager.h"
-#include "core/strings.h"
+#include "core/names.h"
+#include "core/store_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/files/files.h"
 #include "platform/store/prefs.h"

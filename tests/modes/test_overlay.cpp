@@ -2,7 +2,8 @@
 
 #include "core/ad_gateway.h"
 #include "core/game_manager.h"
-#include "core/strings.h"
+#include "core/names.h"
+#include "core/store_keys.h"
 #include "modes/ads_show_game.h"
 #include "modes/after_game_upgrade.h"
 #include "modes/in_game_manag.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/strings.h"
+#include "core/store_keys.h"
 #include "fighter/char_hp.h"
 #include "platform/store/prefs.h"
 #include "platform/system/system.h"

@@ -4,7 +4,8 @@
 
 #include "assets/scenes.h"
 #include "core/game_manager.h"
-#include "core/strings.h"
+#include "core/names.h"
+#include "core/store_keys.h"
 #include "fighter/char_hp.h"
 #include "fighter/human_input.h"
 #include "fighter/player_direction.h"

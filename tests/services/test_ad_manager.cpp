@@ -2,7 +2,8 @@
 
 #include "core/ad_gateway.h"
 #include "core/game_manager.h"
-#include "core/strings.h"
+#include "core/names.h"
+#include "core/store_keys.h"
 #include "menu/menu_manager.h"
 #include "platform/ads/ads.h"
 #include "platform/ads/providers.h"

@@ -4,7 +4,7 @@
 #include "assets/sounds/clips.h"
 #include "assets/weapons/kit_parts.h"
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/render/line_renderer.h"

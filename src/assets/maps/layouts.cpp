@@ -5,7 +5,7 @@
 
 #include "assets/maps/map_table.h"
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/render/shape.h"

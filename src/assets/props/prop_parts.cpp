@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"

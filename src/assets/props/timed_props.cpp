@@ -9,7 +9,7 @@
 #include "assets/props/prop_parts.h"
 #include "assets/weapons/kit_parts.h"
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"

@@ -10,7 +10,7 @@
 #include "arena/turning_props.h"
 #include "assets/props/prop_parts.h"
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"

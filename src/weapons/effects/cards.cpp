@@ -2,7 +2,7 @@
 
 #include "arena/destroy_in_time.h"
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "fighter/char_hp.h"
 #include "weapons/effects/colision_aera.h"
 #include "weapons/effects/effect_support.h"

@@ -1,6 +1,6 @@
 #include "weapons/effects/effect_support.h"
 
-#include "core/strings.h"
+#include "core/names.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "fighter/char_hp.h"
 #include "platform/engine/engine.h"
 #include "weapons/effects/colision_aera.h"

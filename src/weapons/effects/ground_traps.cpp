@@ -1,7 +1,7 @@
 #include "weapons/effects/ground_traps.h"
 
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "weapons/effects/effect_support.h"
 
 namespace hf {

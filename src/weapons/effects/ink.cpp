@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "fighter/player_direction.h"
 #include "weapons/effects/effect_support.h"
 

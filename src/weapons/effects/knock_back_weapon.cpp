@@ -1,6 +1,5 @@
 #include "weapons/effects/knock_back_weapon.h"
 
-#include "core/strings.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
 #include "weapons/framework/body_parts.h"

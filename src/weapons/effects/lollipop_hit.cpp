@@ -1,7 +1,7 @@
 #include "weapons/effects/lollipop_hit.h"
 
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "fighter/char_hp.h"
 #include "platform/physics/physics.h"
 

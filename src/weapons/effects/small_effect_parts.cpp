@@ -1,7 +1,7 @@
 #include "weapons/effects/small_effect_parts.h"
 
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "platform/physics/physics.h"
 #include "weapons/effects/effect_support.h"
 

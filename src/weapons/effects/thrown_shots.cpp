@@ -1,7 +1,7 @@
 #include "weapons/effects/thrown_shots.h"
 
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "fighter/char_hp.h"
 #include "weapons/effects/effect_support.h"
 #include "weapons/framework/body_parts.h"

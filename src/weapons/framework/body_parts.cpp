@@ -1,6 +1,6 @@
 #include "weapons/framework/body_parts.h"
 
-#include "core/strings.h"
+#include "core/names.h"
 #include "fighter/char_hp.h"
 
 namespace hf {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "fighter/char_hp.h"
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"

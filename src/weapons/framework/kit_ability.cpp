@@ -1,6 +1,6 @@
 #include "weapons/framework/kit_ability.h"
 
-#include "core/strings.h"
+#include "core/names.h"
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "weapons/framework/body_parts.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "weapons/framework/body_parts.h"
 #include "weapons/framework/collision_weapon.h"
 #include "weapons/weapon_fixture.h"

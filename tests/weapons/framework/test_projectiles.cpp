@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "weapons/framework/bomb_explosion.h"
 #include "weapons/framework/instante_projectil.h"
 #include "weapons/kits/bomb/bomb_cont.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "weapons/framework/small_parts.h"
 #include "weapons/weapon_fixture.h"
 

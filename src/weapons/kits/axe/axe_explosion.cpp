@@ -1,7 +1,7 @@
 #include "weapons/kits/axe/axe_explosion.h"
 
 #include "core/layers.h"
-#include "core/strings.h"
+#include "core/names.h"
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"
 #include "weapons/framework/team.h"

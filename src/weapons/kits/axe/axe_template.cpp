@@ -2,7 +2,6 @@
 
 #include "assets/sounds/clips.h"
 #include "core/layers.h"
-#include "core/strings.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/render/particle_system.h"

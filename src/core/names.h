@@ -1,0 +1,40 @@
+// The string table, part one: scene, object and tag names the game finds things by.
+#pragma once
+
+namespace hf::strings {
+
+// Scene names by build index.
+inline constexpr const char* kSceneMenu = "Menu";
+inline constexpr const char* kSceneMatch = "Match";
+inline constexpr const char* kSceneEditor = "Editor";
+
+// Object names found at creation.
+inline constexpr const char* kGameStateObject = "GameManager";
+inline constexpr const char* kSharedSoundObject = "SoundManager";
+inline constexpr const char* kCameraObject = "Main Camera";
+inline constexpr const char* kBackgroundObject = "Background";
+inline constexpr const char* kConsentObject = "GDPR";
+inline constexpr const char* kAdManagerObject = "AdManager";
+inline constexpr const char* kMatchManagerObject = "StickmanManager";
+inline constexpr const char* kLeftStickObject = "JoystickLeft";
+inline constexpr const char* kRightStickObject = "JoystickRight";
+inline constexpr const char* kTransitionObject = "Transition";
+inline constexpr const char* kBombGateObject = "BombGate";
+
+// Tags by role.
+inline constexpr const char* kTagHead = "Head";
+inline constexpr const char* kTagLimb = "Limb";
+inline constexpr const char* kTagSmallLimb = "SmallLimb";
+inline constexpr const char* kTagWeapon = "Weapon";
+inline constexpr const char* kTagGround = "Ground";
+inline constexpr const char* kTagBounceGround = "BounceGround";
+inline constexpr const char* kTagProp = "Prop";
+inline constexpr const char* kTagBlock = "Block";
+inline constexpr const char* kTagLava = "Lava";
+inline constexpr const char* kTagRunOver = "RunOver";
+
+// Object names of the match scene.
+inline constexpr const char* kBlackTransitionObject = "BlackTransition";
+inline constexpr const char* kAfterMatchObject = "AfterMatch";
+
+}  // namespace hf::strings

@@ -1,0 +1,47 @@
+// The string table, part three: the texts the game shows, its links and the advertising
+// identifiers.
+#pragma once
+
+namespace hf::strings {
+
+// Advertising: the SDK key is a setting whose default is this placeholder; never logged.
+inline constexpr const char* kAdSdkKey = "YOUR_SDK_KEY";
+inline constexpr const char* kInterstitialAdUnit = "interstitial-unit";
+inline constexpr const char* kRewardedAdUnit = "rewarded-unit";
+
+// The store page the rate prompt opens.
+inline constexpr const char* kStoreLink = "https://play.google.com/store/apps/details?id=com.hingefight.game";
+// Texts of the match scene.
+inline constexpr const char* kTextReady = "READY";
+inline constexpr const char* kTextGo = "GO!";
+inline constexpr const char* kTextPlusPrefix = "+";
+inline constexpr const char* kTextLevelPrefix = "Level ";
+inline constexpr const char* kTextExpSuffix = " experience";
+inline constexpr const char* kTextGoldSuffix = " gold";
+inline constexpr const char* kTextLevelUp = "LEVEL UP!";
+inline constexpr const char* kTextOffline = "Offline: gold and experience are not saved";
+inline constexpr const char* kTextWins = " WINS!";
+inline constexpr const char* kTextTeamNames[4] = {"BLUE", "RED", "GREEN", "PURPLE"};
+inline constexpr const char* kTextReplay = "REPLAY";
+inline constexpr const char* kTextHome = "HOME";
+inline constexpr const char* kTextRate = "RATE THE GAME";
+inline constexpr const char* kTextLater = "LATER";
+inline constexpr const char* kTextPaused = "PAUSED";
+inline constexpr const char* kTextResume = "RESUME";
+inline constexpr const char* kTextPause = "II";
+inline constexpr const char* kTextNextRound = "NEXT ROUND";
+inline constexpr const char* kTextRestartStage = "RESTART STAGE";
+inline constexpr const char* kTextPayContinue = "CONTINUE";
+inline constexpr const char* kTextWatchContinue = "WATCH TO CONTINUE";
+inline constexpr const char* kTextRoundWon = "ROUND WON";
+inline constexpr const char* kTextRoundLost = "ROUND LOST";
+inline constexpr const char* kTextRoundCountSuffix = "/5";
+inline constexpr const char* kTextFinalRound = "FINAL ROUND";
+inline constexpr const char* kTextRoundPrefix = "ROUND ";
+inline constexpr const char* kTextRoundSuffix = "";
+inline constexpr const char* kTextStagePrefix = "STAGE ";
+// Level tiles.
+inline constexpr const char* kTextSwitchOn = "ON";
+inline constexpr const char* kTextSwitchOff = "OFF";
+
+}  // namespace hf::strings
