@@ -76,8 +76,7 @@ void bumper::knockReturn() {
 // ---- damage pad ----
 
 void damageFunc::start() {
-  GameManag = engine().find_object_of_type<GameManager>(true);
-  if (!GameManag) GameManag = GameManager::get();
+  GameManag = GameManager::get();
   if (!source) source = shared_source();
 }
 
