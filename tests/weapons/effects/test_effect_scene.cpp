@@ -9,6 +9,9 @@
 #include "platform/render/renderer.h"
 #include "weapons/effects/cards.h"
 #include "weapons/effects/effects_fixture.h"
+#include "weapons/effects/electric.h"
+#include "weapons/effects/ground_traps.h"
+#include "weapons/effects/ink.h"
 #include "weapons/effects/portals.h"
 #include "weapons/effects/thrown_shots.h"
 
@@ -135,4 +138,71 @@ TEST_F(EffectScene, AScreenshotShowsTheVisibleEffects) {
   std::filesystem::create_directories(HF_EFFECTS_SHOT_DIR);
   std::string err;
   ASSERT_TRUE(r->save_png(std::string(HF_EFFECTS_SHOT_DIR) + "/effects.png", &err)) << err;
+}
+
+namespace {
+struct StagedBrush : Behaviour<StagedBrush>, InkThrower {};
+}  // namespace
+
+// The effects as a player meets them: a portal pair, an ink tie and an ink bar, a rising
+// mountain, a mine going off, a ring bursting, a falling cage and a hidden team-mate.
+TEST_F(EffectScene, AStagedScreenshotShowsTheEffectsAtWork) {
+  GameObject* cam = eng->create_object("Main Camera");
+  cam->set_tag("MainCamera");
+  cam->transform().set_position(Vec3{0, 5, -10});
+  cam->add_component<Camera>()->orthographic_size = 7;
+  auto* floor = eng->find("Ground")->add_component<SpriteRenderer>();
+  floor->size = {60, 2};
+  floor->color = Color{0.35f, 0.3f, 0.25f};
+  PlayerDirection* owner = still_fighter(-9, 0);
+  PlayerDirection* mate = still_fighter(-5, 0);
+  PlayerDirection* enemy = still_fighter(7, 1);
+  steps(2);
+  spawn(assets::kPortalPairTemplate, {0, 5}, owner)->set_active(true);
+  // Ink: the brush above the owner ties a crate; a second blob hardens on a wall.
+  GameObject* b = eng->create_object("Brush");
+  b->transform().set_position(Vec3{-8, 4, 0});
+  auto* brush = b->add_component<Rigidbody2D>();
+  brush->set_body_type(BodyType::Kinematic);
+  b->add_component<DistanceJoint2D>()->set_enabled(false);
+  b->add_component<StagedBrush>()->rb = brush;
+  GameObject* crate = loose("Crate", {-4, 7}, layers::kProp);
+  crate->add_component<SpriteRenderer>()->color = Color{0.6f, 0.4f, 0.2f};
+  crate->get_component<SpriteRenderer>()->size = {0.5f, 0.5f};
+  auto throw_blob = [&](Vec2 at) {
+    GameObject* o = spawn(assets::kInkBlobTemplate, at, owner);
+    o->get_component<Encre>()->inkAb = b->get_component<StagedBrush>();
+    o->get_component<Rigidbody2D>()->set_gravity_scale(0);
+    o->set_active(true);
+    return o->get_component<Encre>();
+  };
+  Encre* tie = throw_blob({-4, 7});
+  Encre* bar = throw_blob({-1, 9.5f});
+  GameObject* wall = eng->create_object("Wall");
+  wall->set_layer(layers::kTerrain);
+  GameObject* seed = spawn(assets::kMountainSeedTemplate, {3, 0.2f}, owner);
+  seed->set_active(true);
+  GameObject* mine = spawn(assets::kMineTemplate, {10, 0.3f}, owner);
+  mine->set_active(true);
+  GameObject* ring = spawn(assets::kBurstRingTemplate, {-2, 3}, owner);
+  ring->set_active(true);
+  GameObject* cage = spawn(assets::kCageMarkerTemplate, {7, 0.3f}, owner);
+  cage->set_active(true);
+  GameObject* bubble = spawn(assets::kInvisBubbleTemplate, {-5, 1}, owner);
+  bubble->set_active(true);
+  steps(5);
+  tie->on_collision_enter(touch(crate));
+  bar->on_collision_enter(touch(wall));
+  seed->get_component<MontagneApp>()->on_trigger_enter(*eng->find("Ground")->get_component<Collider2D>());
+  cage->get_component<PrisonPoint>()->on_trigger_enter(*cage->get_component<Collider2D>());
+  seconds(0.7f);  // the ring bursts
+  mine->get_component<Trap>()->on_collision_enter(touch(part(enemy, assets::Part::FootL)));
+  bubble->get_component<dividBullet>()->on_trigger_enter(collider_of(mate, assets::Part::Torso1));
+  steps(5);
+  auto r = Renderer::offscreen(1280, 720);
+  ASSERT_TRUE(r);
+  r->render_frame();
+  std::filesystem::create_directories(HF_EFFECTS_SHOT_DIR);
+  std::string err;
+  ASSERT_TRUE(r->save_png(std::string(HF_EFFECTS_SHOT_DIR) + "/effects_at_work.png", &err)) << err;
 }

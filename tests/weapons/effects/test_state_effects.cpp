@@ -49,7 +49,7 @@ TEST_F(StateEffects, ParalysisFreezesRotationAndGivesBackExactlyTheConstraintsIt
 TEST_F(StateEffects, AnElectricBladeHurtsParalysesAndRestsAfterAFighterOrAWeapon) {
   gm->damageMult = 1;
   PlayerDirection* p = still_fighter(0, 1);
-  GameObject* o = spawn(assets::kElecBladeTemplate, {0, 1});
+  GameObject* o = spawn(assets::kElecBladeTemplate, {0, 8});  // clear of the fighter: only the test's contacts count
   o->set_active(true);
   steps(1);
   auto* b = o->get_component<elecBlade>();
@@ -59,14 +59,18 @@ TEST_F(StateEffects, AnElectricBladeHurtsParalysesAndRestsAfterAFighterOrAWeapon
   EXPECT_TRUE(b->elec->active_self());
   b->on_trigger_enter(collider_of(p, Part::Head));  // resting: ignored
   EXPECT_NEAR(p->CharData->Hp, 1 - 0.08f * 0.5f, 1e-5);
-  seconds(0.52f);
+  steps(24);
+  EXPECT_TRUE(b->active);
+  steps(2);  // rested 0.5 s
   EXPECT_FALSE(b->active);
   GameObject* blade = loose("Blade", {30, 30}, layers::kTeamWeapon[1], strings::kTagWeapon);
   steps(1);
   blade->get_component<Rigidbody2D>()->set_velocity({4, 1});
   b->on_trigger_enter(*blade->get_component<Collider2D>());
   EXPECT_EQ(blade->get_component<Rigidbody2D>()->velocity(), Vec2(-4, -1));
-  seconds(0.12f);
+  steps(4);
+  EXPECT_TRUE(b->active);
+  steps(2);  // rested 0.1 s
   EXPECT_FALSE(b->active);
 }
 
@@ -89,7 +93,9 @@ TEST_F(StateEffects, TheBubbleHidesOnlyATeamMateAndRestoresEachAlphaAndLayerIt) 
   EXPECT_TRUE(b->contact);
   EXPECT_FLOAT_EQ(mate->tete->get_component<SpriteRenderer>() ? mate->tete->get_component<SpriteRenderer>()->color.a : 0.1f, 0.1f);
   EXPECT_EQ(part(mate, Part::Torso1)->layer(), layers::kUntouchable);
-  seconds(0.62f);
+  steps(28);
+  EXPECT_EQ(part(mate, Part::Torso1)->layer(), layers::kUntouchable);
+  steps(2);  // 0.6 s after it was hidden
   for (size_t i = 0; i < sprites.size(); ++i) {
     EXPECT_FLOAT_EQ(sprites[i]->color.a, before[i].first) << i;
     EXPECT_EQ(sprites[i]->game_object()->layer(), before[i].second) << i;
