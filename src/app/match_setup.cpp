@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "app/map_signature.h"
+#include "assets/maps/map_table.h"
 #include "assets/weapon_table.h"
 #include "core/game_manager.h"
 #include "core/game_modes.h"
@@ -22,6 +24,7 @@
 #include "modes/weapon_choose.h"
 #include "modes/weapon_mount.h"
 #include "platform/engine/engine.h"
+#include "platform/files/files.h"
 #include "platform/render/camera.h"
 
 namespace hf::app {
@@ -43,8 +46,15 @@ class MatchProbe : public System {
     float max_y = -1e9f, min_y = 1e9f, max_x = -1e9f, min_x = 1e9f;
   };
   std::map<std::string, Track> tracks;  // by fighter name: ordered, so the output is stable
+  // The map of the match being played, as it was built: taken on its first physics step.
+  Ref<GameBegin> signed_map;
+  std::string signature;
 
   void fixed_step(float) override {
+    if (GameBegin* b = engine().find_object_of_type<GameBegin>(true); b && b != signed_map.get()) {
+      signed_map = b;
+      signature = map_signature(*b);
+    }
     for (PlayerDirection* pd : engine().find_objects_of_type<PlayerDirection>(true)) {
       if (!pd->corpsR) continue;
       float tilt = std::fabs(wrap_degrees_signed(pd->corpsR->rotation()));
@@ -201,11 +211,16 @@ void add_match_result(nlohmann::json& out) {
   GameBegin* begin = engine().find_object_of_type<GameBegin>(true);
   weaponChoose* handout = engine().find_object_of_type<weaponChoose>(true);
   out["map"] = begin ? json(begin->RandomMap) : json(nullptr);
-  // A level-editor map is named by its level file.
+  // A built-in map is named by the map table, a level-editor map by its level file.
   const int level = begin ? begin->RandomMap - match_rules::kFirstEditorMap : -1;
-  out["map_name"] = begin && level >= 0 && level < static_cast<int>(begin->saveMaps.size())
+  const assets::maps::MapEntry* built_in = begin ? assets::maps::built_in_map(begin->RandomMap) : nullptr;
+  out["map_name"] = built_in ? json(built_in->template_name)
+                    : begin && level >= 0 && level < static_cast<int>(begin->saveMaps.size())
                         ? json(begin->saveMaps[static_cast<size_t>(level)])
                         : json(nullptr);
+  MatchProbe* probe = engine().system<MatchProbe>();
+  out["map_signature"] =
+      probe && begin && probe->signed_map.get() == begin ? json(probe->signature) : json(nullptr);
   out["level_tiles"] = engine().find_objects_of_type<Tile>(true).size();
   const bool ended = ref && ref->ended;
   out["winner_team"] = ended ? json(ref->WinningTeam) : json(nullptr);
@@ -232,12 +247,19 @@ void register_match_flags() {
   register_game_flag({"rules", "g,d,s,w", "rules as 0/1: gravity, lethal-zone damage, shield, wall bullets"});
   register_game_flag({"weapons", "W1,W2,W3,W4", "weapon number per slot: 0 random, 1-48 (see --list-weapons)"});
   register_game_flag({"list-weapons", "", "print the weapon numbers that have a kit, one 'N name' a line, and exit"});
+  register_game_flag({"list-maps", "", "print every map number, one 'N name' a line (21 random, level files from 42), and exit"});
   register_handoff_flags();
 }
 
 std::string info_request(const Options& opt) {
   for (auto& [name, value] : opt.game_flags)
     if (name == "list-weapons") return assets::weapon_list_text();
+  for (auto& [name, value] : opt.game_flags)
+    if (name == "list-maps") {
+      // The level files are those of the data folder the run would use.
+      if (!opt.data_dir.empty()) files::set_data_dir(opt.data_dir);
+      return assets::maps::map_list_text(files::list_levels());
+    }
   return "";
 }
 

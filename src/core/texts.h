@@ -14,6 +14,7 @@ inline constexpr const char* kStoreLink = "https://play.google.com/store/apps/de
 // Texts of the match scene.
 inline constexpr const char* kTextReady = "READY";
 inline constexpr const char* kTextGo = "GO!";
+inline constexpr const char* kTextRandomMap = "random";
 inline constexpr const char* kTextPlusPrefix = "+";
 inline constexpr const char* kTextLevelPrefix = "Level ";
 inline constexpr const char* kTextExpSuffix = " experience";

@@ -1,10 +1,15 @@
 #include "assets/maps/map_table.h"
 
+#include <sstream>
+
 #include "assets/maps/layouts.h"
+#include "core/texts.h"
 
 namespace hf::assets::maps {
 
 namespace {
+
+constexpr const char* kRandomMapName = strings::kTextRandomMap;
 
 constexpr Color C(float r, float g, float b, float a = 1) { return {r, g, b, a}; }
 
@@ -121,6 +126,16 @@ const MapEntry* built_in_map(int number) {
 const MapEntry* all_maps(int& count) {
   count = kMapCount - 1;
   return table().maps;
+}
+
+std::string map_list_text(const std::vector<std::string>& levels) {
+  std::ostringstream s;
+  for (int n = 0; n < kMapCount; ++n) {
+    const MapEntry* m = built_in_map(n);
+    s << n << ' ' << (m ? m->template_name : kRandomMapName) << '\n';
+  }
+  for (size_t i = 0; i < levels.size(); ++i) s << kMapCount + static_cast<int>(i) << ' ' << levels[i] << '\n';
+  return s.str();
 }
 
 }  // namespace hf::assets::maps
