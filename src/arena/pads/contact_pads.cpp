@@ -22,7 +22,7 @@ float length_squared(Vec2 v) { return v.x * v.x + v.y * v.y; }
 
 // ---- bumper ----
 
-void bumper::start() {
+void bumper::awake() {
   if (!source) source = shared_source();
   imageScaleVar = imageScale;
 }
@@ -75,7 +75,7 @@ void bumper::knockReturn() {
 
 // ---- damage pad ----
 
-void damageFunc::start() {
+void damageFunc::awake() {
   GameManag = GameManager::get();
   if (!source) source = shared_source();
 }

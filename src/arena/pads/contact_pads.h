@@ -38,7 +38,8 @@ class bumper : public Behaviour<bumper> {
   Ref<AudioSource> source;
   std::shared_ptr<AudioClip> bump;
 
-  void start() override;
+  // At creation, also while switched off: the pads switch themselves on only to act.
+  void awake() override;
   void on_collision_enter(const Collision2D& c) override;
   void fixed_update() override;
   void knockReturn();
@@ -63,7 +64,8 @@ class damageFunc : public Behaviour<damageFunc> {
   std::vector<std::shared_ptr<AudioClip>> touchGround;
   Ref<AudioSource> source;
 
-  void start() override;
+  // At creation, also while switched off: the pads switch themselves on only to act.
+  void awake() override;
   void on_collision_enter(const Collision2D& c) override;
   void fixed_update() override;
 };

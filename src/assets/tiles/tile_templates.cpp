@@ -435,26 +435,28 @@ void register_tile_templates() {
     engine().register_template(template_name(id), [id](GameObject* parent) { return build(id, parent); });
 }
 
+GameObject* build_tile(const TileData& rec) {
+  if (!valid_id(rec.id)) {
+    log::warn("level tile skipped: no template for id ", rec.id);
+    return nullptr;
+  }
+  GameObject* o = engine().instantiate(template_name(rec.id), Vec3{rec.position[0], rec.position[1], 0}, rec.rotation);
+  if (!o) return nullptr;
+  o->transform().set_local_scale(Vec3{rec.scale[0], rec.scale[1], 0});
+  Tile* t = o->get_component<Tile>();
+  t->tileData = rec;
+  t->Test();
+  if (tile_ids::is_marker(rec.id)) {
+    for (SpriteRenderer* s : o->get_components_in_children<SpriteRenderer>(true)) s->set_enabled(false);
+    for (Collider2D* c : o->get_components_in_children<Collider2D>(true)) c->set_enabled(false);
+  }
+  return o;
+}
+
 int build_level(const SaveData& level) {
   int built = 0;
-  for (const TileData& rec : level.tiles) {
-    if (!valid_id(rec.id)) {
-      log::warn("level tile skipped: no template for id ", rec.id);
-      continue;
-    }
-    GameObject* o =
-        engine().instantiate(template_name(rec.id), Vec3{rec.position[0], rec.position[1], 0}, rec.rotation);
-    if (!o) continue;
-    o->transform().set_local_scale(Vec3{rec.scale[0], rec.scale[1], 0});
-    Tile* t = o->get_component<Tile>();
-    t->tileData = rec;
-    t->Test();
-    if (tile_ids::is_marker(rec.id)) {
-      for (SpriteRenderer* s : o->get_components_in_children<SpriteRenderer>(true)) s->set_enabled(false);
-      for (Collider2D* c : o->get_components_in_children<Collider2D>(true)) c->set_enabled(false);
-    }
-    ++built;
-  }
+  for (const TileData& rec : level.tiles)
+    if (build_tile(rec)) ++built;
   return built;
 }
 

@@ -8,6 +8,7 @@
 namespace hf {
 class GameObject;
 struct SaveData;
+struct TileData;
 }  // namespace hf
 
 namespace hf::assets::tiles {
@@ -24,5 +25,7 @@ inline constexpr bool valid_id(int id) { return id >= 0 && id < kTileCount; }
 // records whose id has no template are skipped and logged. Editor markers (spawn point,
 // water and backdrop colours) are neither drawn nor solid. Returns the number of tiles built.
 int build_level(const SaveData& level);
+// One record placed and switched on as build_level does; null for an id without a template.
+GameObject* build_tile(const TileData& record);
 
 }  // namespace hf::assets::tiles
