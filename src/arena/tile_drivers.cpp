@@ -25,8 +25,16 @@ void TileDriver<D, K>::Ready() {
     if (self) self->setCol();
   });
   if (cl) cl->set_enabled(false);
-  if (sp) sp->set_enabled(false);
+  show(false);
   hasRb = false;
+}
+
+// The driver's sprite and the pictures drawn on it.
+template <class D, DriverKind K>
+void TileDriver<D, K>::show(bool on) {
+  if (sp) sp->set_enabled(on);
+  for (SpriteRenderer* s : this->game_object()->template get_components_in_children<SpriteRenderer>(true))
+    s->set_enabled(on);
 }
 
 template <class D, DriverKind K>
@@ -93,7 +101,7 @@ void TileDriver<D, K>::disconnect() {
     if (rb) rb->set_gravity_scale(1);
   rb = nullptr;
   set_depth();
-  if (sp) sp->set_enabled(true);
+  show(true);
   hasRb = false;
 }
 

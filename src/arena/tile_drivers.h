@@ -42,6 +42,7 @@ class TileDriver : public Behaviour<Derived> {
 
  private:
   void set_depth();
+  void show(bool on);
 };
 
 class avanceFunc : public TileDriver<avanceFunc, DriverKind::Pushing> {};

@@ -333,8 +333,9 @@ GameObject* switch_block(GameObject* parent, int id, bool default_state, Color c
   b->sp = p.sp;
   b->spInt = inner;
   b->bc = p.bc;
-  b->stateCol = {c, c.with_alpha(0.25f)};
-  b->stateCol2 = {Color{1, 1, 1, 0.8f}, Color{1, 1, 1, 0.15f}};
+  // Passable, it stays in sight as a pale ghost of itself.
+  b->stateCol = {c, c.with_alpha(0.4f)};
+  b->stateCol2 = {Color{1, 1, 1, 0.8f}, Color{1, 1, 1, 0.3f}};
   return p.o;
 }
 
