@@ -102,15 +102,9 @@ void Tile::Test() {
       if (auto* b = get_component<BlocRB>()) b->init();
       break;
     case 18:
-      if (auto* a = get_component<avanceFunc>()) a->Ready();
-      break;
     case 19:
     case 20:
-      if (auto* r = get_component<rotateFunc>()) r->Ready();
-      break;
-    case 21:
-      if (auto* s = get_component<stopFunc>()) s->Ready();
-      break;
+    case 21: drive(true); break;
     case 24:
       if (body) body->set_body_type(BodyType::Dynamic);
       o->set_tag(strings::kTagProp);
@@ -198,15 +192,9 @@ void Tile::RemoveTest() {
       if (bc) bc->set_enabled(true);
       break;
     case 18:
-      if (auto* a = get_component<avanceFunc>()) a->disconnect();
-      break;
     case 19:
     case 20:
-      if (auto* r = get_component<rotateFunc>()) r->disconnect();
-      break;
-    case 21:
-      if (auto* s = get_component<stopFunc>()) s->disconnect();
-      break;
+    case 21: drive(false); break;
     case 23:
       set_alpha_one();
       if (bc) bc->set_enabled(true);
@@ -222,6 +210,19 @@ void Tile::RemoveTest() {
       break;
     default: break;
   }
+}
+
+void Tile::drive(bool arm) {
+  auto act = [arm](auto* d) {
+    if (!d) return;
+    if (arm)
+      d->Ready();
+    else
+      d->disconnect();
+  };
+  act(get_component<avanceFunc>());
+  act(get_component<rotateFunc>());
+  act(get_component<stopFunc>());
 }
 
 void Tile::setBug() { game_object()->set_layer(0); }

@@ -49,6 +49,8 @@ class Tile : public Behaviour<Tile> {
 
  private:
   void set_alpha_one();
+  // Arms the driver of tiles 18 to 21 at the start of play, or detaches it at the end.
+  void drive(bool arm);
 };
 
 }  // namespace hf

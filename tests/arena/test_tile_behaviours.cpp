@@ -267,3 +267,32 @@ TEST_F(TileFixture, TheStationOpensADangerZoneWhenALegHas900StepsLeftAndLightsIt
   steps(1);
   EXPECT_EQ(alarm->color, Color(0, 0.2f, 0, 0.3f));
 }
+
+// ---- the end of a play-test ----
+
+TEST_F(TileFixture, AfterPlayEveryTileIsBackInItsEditingStateAtItsRecordedPose) {
+  Physics2D::set_gravity({0, -9.81f});
+  GameObject* box = place(1, 1, 1, 0, 5, 30);
+  GameObject* bounce = place(2, 1, 1, 4, 0);
+  GameObject* prop = place(24, 1, 1, 8, 5);
+  GameObject* blink = place(23, 1, 1, 12, 0);
+  GameObject* mover = place(8, 1, 1, 16, 0);
+  GameObject* under = place(1, 2, 2, 20, 5);
+  rotateFunc* turner = placed<rotateFunc>(19, 1, 1, 20, 5);
+  steps(300);
+  ASSERT_LT(box->transform().position().y, 4);
+  for (Tile* t : eng.find_objects_of_type<Tile>()) t->RemoveTest();
+  EXPECT_EQ(box->transform().position(), (Vec3{0, 5, 1}));
+  EXPECT_NEAR(box->transform().rotation(), 30, 1e-4f);
+  EXPECT_EQ(box->get_component<Rigidbody2D>()->body_type(), BodyType::Static);
+  EXPECT_EQ(bounce->tag(), strings::kTagGround);
+  EXPECT_EQ(prop->layer(), layers::kTerrain);
+  EXPECT_EQ(prop->tag(), strings::kTagGround);
+  EXPECT_EQ(blink->get_component<blinkBlock>()->count, 147);
+  EXPECT_FALSE(blink->get_component<blinkBlock>()->enabled());
+  EXPECT_EQ(mover->get_component<Tile>()->sp->transform().parent(), &mover->transform());
+  EXPECT_EQ(mover->get_component<MovibleObject>()->time1Actual, 160);
+  EXPECT_EQ(under->get_component<Rigidbody2D>()->gravity_scale(), 1);
+  EXPECT_TRUE(turner->sp->enabled());
+  EXPECT_TRUE(turner->cl->enabled());
+}
