@@ -7,6 +7,7 @@
 #include "weapons/framework/collision_weapon.h"
 #include "core/colour_codes.h"
 #include "core/layers.h"
+#include "fighter/articulation.h"
 #include "fighter/balance.h"
 #include "fighter/char_hp.h"
 #include "fighter/human_input.h"
@@ -33,6 +34,22 @@ struct FollowAbove : Behaviour<FollowAbove> {
 // The fighter's own contact part: off until something makes the body itself a weapon.
 constexpr HitTuning kBodyContact{0.1f, 4, 3, 3, 2};
 constexpr float kBodyContactRadius = 0.3f;  // metres, around the upper torso
+
+// The skin's outline: a dark rim behind every part, drawn under the whole figure. The match
+// removes it or whitens it by the slot's outline style.
+constexpr float kOutlineWidth = 0.05f;  // metres each side
+constexpr int kOutlineSorting = 99;
+const Color kOutlineColour{0.06f, 0.06f, 0.08f, 1};
+
+void add_outline(GameObject* part, const SpriteRenderer& shape) {
+  GameObject* o = engine().create_object("Outline", part);
+  o->add_component<Articulation>();
+  auto* sr = o->add_component<SpriteRenderer>();
+  sr->shape = shape.shape;
+  sr->size = shape.size + Vec2{2 * kOutlineWidth, 2 * kOutlineWidth};
+  sr->color = kOutlineColour;
+  sr->sorting_order = kOutlineSorting;
+}
 
 uint32_t next_group() {
   static uint32_t g = 0;
@@ -136,6 +153,7 @@ PlayerDirection* build_fighter(Vec2 feet, const std::string& colours, GameObject
       sr->shape = SpriteShape::Capsule;
       sr->size = p.size;
     }
+    add_outline(o, *sr);
     obj[static_cast<int>(p.part)] = o;
     body[static_cast<int>(p.part)] = rb;
   }

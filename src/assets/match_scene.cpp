@@ -8,6 +8,7 @@
 #include "assets/maps/layouts.h"
 #include "assets/maps/map_table.h"
 #include "core/game_manager.h"
+#include "core/game_modes.h"
 #include "core/layers.h"
 #include "core/names.h"
 #include "core/store_keys.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/ui_rect.h"
+#include "services/ad_manager.h"
 #include "weapons/effects/endgame.h"
 
 namespace hf::assets {
@@ -149,6 +151,17 @@ GameObject* side_bar(const char* name, float x) {
   return o;
 }
 
+// The advert manager of the process: a match started without the menu brings it up (a copy
+// made by a later load gives way to the first). A rewarded advert watched in the match grants
+// the tournament's continue.
+void add_advert_manager() {
+  engine().create_object(strings::kAdManagerObject)->add_component<AdManager>();
+  AdManager::match_reward_action() = [](int mode) {
+    if (mode != modes::kTournament) return;
+    if (inGameManag* overlay = engine().find_object_of_type<inGameManag>(true)) overlay->PayToContinue(0);
+  };
+}
+
 }  // namespace
 
 void build_match_scene() {
@@ -238,6 +251,7 @@ void build_match_scene() {
   overlay->wrongSound = clip(ClipRole::Failure);
   overlay_obj->add_component<PauseKey>()->overlay = overlay;
   auto* ads = e.create_object("AdsShowGame")->add_component<AdsShowGame>();
+  add_advert_manager();
 
   auto* ready_go = sound->add_component<ReadyGo>();
   ready_go->source = shared;

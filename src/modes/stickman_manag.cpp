@@ -163,7 +163,9 @@ void StickmanManag::ShowEndPanel() {
   if (Prefs::get_int(strings::kKeyRated, 0) == 0 && gm->nombreParty > kRatePromptAfter && RateButton)
     RateButton->set_active(true);
   if (!(RateButton && RateButton->active_self())) {
-    if (gm->Mode == modes::kTournament) {
+    // A tournament's panel comes with its stage; a stored tournament mode met in an ordinary
+    // match scene ends as an ordinary match, with the replay button.
+    if (gm->Mode == modes::kTournament && sl) {
       const int round = gm->b1 % 5;
       essergorp* slider = sl.get();
       if (WinningTeam != 0) {

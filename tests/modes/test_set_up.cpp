@@ -3,9 +3,14 @@
 #include <fstream>
 
 #include "assets/scenes.h"
+#include "core/game_modes.h"
+#include "platform/ads/ads.h"
+#include "platform/ads/providers.h"
+#include "services/ad_manager.h"
 #include "core/game_manager.h"
 #include "core/names.h"
 #include "core/store_keys.h"
+#include "fighter/articulation.h"
 #include "fighter/char_hp.h"
 #include "fighter/human_input.h"
 #include "fighter/player_direction.h"
@@ -14,6 +19,7 @@
 #include "platform/engine/engine.h"
 #include "platform/files/files.h"
 #include "platform/physics/physics.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/store/prefs.h"
 #include "platform/store/save_store.h"
 #include "support/match_fixture.h"
@@ -154,4 +160,55 @@ TEST_F(MatchSceneTest, ARandomDrawCanNameALevelFileAndHandsItToTheLevelBuilder) 
   EXPECT_EQ(begin()->saveMaps, (std::vector<std::string>{"Dunes"}));
   EXPECT_EQ(begin()->ManpNum->text, "Dunes");
   for (auto& l : begin()->LimiteDeLaMap) EXPECT_FALSE(l->active_self());
+}
+
+// A match started straight into the match scene brings up the advert manager, whose start the
+// game state asked for; a rewarded advert watched in a tournament match grants the continue,
+// and nothing in an ordinary match.
+TEST_F(MatchSceneTest, TheMatchBringsUpTheAdvertManagerAndARewardContinuesATournament) {
+  auto fake_owner = std::make_unique<ads::FakeAdsProvider>();
+  ads::FakeAdsProvider* fake = fake_owner.get();
+  ads::AdsSdk::instance().set_provider(std::move(fake_owner));
+  ads::ensure_installed();
+  gm->ActiveAd = true;
+  gm->activateAd();
+  for (int mode : {2, modes::kTournament}) {
+    gm->Mode = mode;
+    load();
+    AdManager* manager = AdManager::Instance.get();
+    ASSERT_TRUE(manager);
+    EXPECT_TRUE(fake->started());
+    eng->time().time_scale = 0;
+    manager->OnRewardReceived();
+    EXPECT_EQ(eng->time().time_scale, mode == modes::kTournament ? 1.0f : 0.0f) << "mode " << mode;
+    eng->time().time_scale = 1;
+  }
+  AdManager::Instance.reset();
+  ads::AdsSdk::instance().set_provider(ads::make_provider("off"));
+}
+
+// A stored tournament mode, which has no stage panel here, ends like any match: with the
+// replay button.
+TEST_F(MatchSceneTest, AStoredTournamentModeEndsWithTheReplayButton) {
+  gm->Mode = modes::kTournament;
+  load();
+  StickmanManag* ref = eng->find_object_of_type<StickmanManag>(true);
+  ASSERT_TRUE(ref && ref->ReplayButton);
+  ref->ShowEndPanel();
+  EXPECT_TRUE(ref->ReplayButton->active_self());
+}
+
+// Outline style 0 takes the skin's outline away, 1 keeps the template's dark rim, 2 whitens it.
+TEST_F(MatchSceneTest, EachOutlineStyleShowsOnItsSlot) {
+  gm->TypePl = {0, 1, 1, -1};
+  gm->outline(0) = 0;
+  gm->outline(1) = 1;
+  gm->outline(2) = 2;
+  load();
+  auto rims = [&](int slot) { return fighter(slot)->game_object()->get_components_in_children<Articulation>(true); };
+  EXPECT_TRUE(rims(1).empty());
+  ASSERT_EQ(rims(2).size(), 11u);
+  ASSERT_EQ(rims(3).size(), 11u);
+  for (Articulation* a : rims(2)) EXPECT_LT(a->get_component<SpriteRenderer>()->color.r, 0.2f);
+  for (Articulation* a : rims(3)) EXPECT_EQ(a->get_component<SpriteRenderer>()->color, Color::white());
 }
