@@ -30,8 +30,9 @@ class InstanteProjectil : public BehaviourOf<InstanteProjectil, KitAbility> {
   void activated(int timeAb, PlayerDirection* playdirPl, int numAbility, int TeamAb) override;
   void fixed_update() override;
 
- private:
+ protected:
   void fill_pool();
+  // Places projectile b at the spawn point, switches it on and gives it its impulse.
   void launch(Rigidbody2D& b);
 };
 

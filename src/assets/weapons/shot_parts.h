@@ -1,0 +1,32 @@
+// Spawned parts that the shooting kits share: a muzzle flash and a fast bolt that flies
+// straight, hits what it meets and then vanishes.
+#pragma once
+
+#include <string>
+
+#include "assets/weapons/kit_parts.h"
+
+namespace hf::assets {
+
+struct FlashTuning {
+  float size = 0.4f;      // metres across
+  int life_steps = 12;    // physics steps it stays once switched on
+  Color colour;
+  int sparks = 12;
+};
+// A flash at its object's position: a glow and a burst of sparks in the owner's team colour,
+// which switches itself off after its life. Built switched off.
+GameObject* build_flash(GameObject* parent, const std::string& name, const FlashTuning& t);
+
+struct BoltTuning {
+  Vec2 size{0.12f, 0.5f};  // metres; the bolt flies along its own y axis
+  float mass = 0.2f;       // kilograms
+  int life_steps = 60;     // physics steps in flight before it switches itself off
+  HitTuning hit;
+  Color colour;
+  float gravity = 0;       // gravity scale
+};
+// A bolt on team 0's weapon layer with a hit detector. Built switched off.
+GameObject* build_bolt(GameObject* parent, const std::string& name, const BoltTuning& t);
+
+}  // namespace hf::assets
