@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/run_binary.h"
+#include "assets/weapon_table.h"
+
+using namespace hf::testing;
+
+namespace {
+
+struct KitPlay {
+  int number;
+  const char* name;
+  const char* file;    // picture names under build/kits/
+  const char* script;  // slot 1's stick: the ability is fired at the standing opponent
+  double in_use;       // seconds: a moment the ability is under way
+  double least;        // damage the opponent takes at least, beyond what an idle run gives
+};
+
+// Slot 1 stands at x = -2 and slot 2 at x = 2; the kits wait 2 s. Pulling the stick away from
+// the opponent and letting go fires towards it.
+constexpr KitPlay kKits[] = {
+    {8, "Arm cannon", "arm_cannon", "2.2 0 -1 0\n2.5 0 release\n", 2.56, 0.05},
+    {3, "Bazooka", "bazooka", "2.2 0 -1 0\n2.5 0 release\n", 2.56, 0.05},
+};
+
+RunResult duel(const TempDir& dir, const KitPlay& k, const std::string& script, double seconds,
+               const std::string& extra = "") {
+  const std::string path = write_script(dir, "sticks.txt", script);
+  const std::string w = std::to_string(k.number);
+  return run_game("--data-dir " + dir.path().string() + " --map 0 --types 0,0,-1,-1 --teams 0,1,2,3 --seed 7" +
+                  " --health-bars on --weapons " + w + "," + w + ",0,0 --seconds " + std::to_string(seconds) +
+                  " --json --input " + path + extra);
+}
+
+double taken(const RunResult& r, int slot) { return r.json["slots"][slot]["damage_taken"].get<double>(); }
+
+}  // namespace
+
+TEST(KitsPlayed, EachKitIsListedUnderItsNumber) {
+  auto list = run_game("--list-weapons");
+  ASSERT_EQ(list.exit_code, 0);
+  for (const KitPlay& k : kKits) {
+    EXPECT_NE(list.out.find("\n" + std::to_string(k.number) + " " + k.name + "\n"), std::string::npos) << list.out;
+    EXPECT_TRUE(hf::assets::has_kit(k.number)) << k.name;
+  }
+}
+
+TEST(KitsPlayed, EachKitFiredByTheStickHurtsTheStandingOpponent) {
+  for (const KitPlay& k : kKits) {
+    SCOPED_TRACE(k.name);
+    TempDir dir;
+    auto idle = duel(dir, k, "", 5);
+    auto r = duel(dir, k, k.script, 5);
+    ASSERT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_EQ(r.json["slots"][0]["weapon"], k.number);
+    EXPECT_EQ(taken(idle, 1), 0) << "nobody is hurt while nobody moves";
+    EXPECT_GT(taken(r, 1), k.least) << r.out;
+    EXPECT_EQ(taken(r, 0), 0) << "the shooter is spared by its own shots";
+  }
+}
+
+TEST(KitsPlayed, EachKitIsPicturedInHandAndInUse) {
+  std::filesystem::create_directories(HF_KITS_DIR);
+  for (const KitPlay& k : kKits) {
+    SCOPED_TRACE(k.name);
+    TempDir dir;
+    const std::string base = std::string(HF_KITS_DIR) + "/" + k.file;
+    auto hand = duel(dir, k, "", 2.1, " --screenshot '" + base + "_hand.png'");
+    auto use = duel(dir, k, k.script, k.in_use, " --screenshot '" + base + "_use.png'");
+    ASSERT_EQ(hand.exit_code, 0) << hand.out;
+    ASSERT_EQ(use.exit_code, 0) << use.out;
+    EXPECT_GT(std::filesystem::file_size(base + "_hand.png"), 1000u);
+    EXPECT_GT(std::filesystem::file_size(base + "_use.png"), 1000u);
+  }
+}
