@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "fighter/balance.h"
 #include "fighter/char_hp.h"
 #include "fighter/human_input.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/store/prefs.h"
 #include "support/match_fixture.h"
 
@@ -21,6 +24,8 @@ struct HealthTest : MatchFixture {
   }
   CharHP& hp(PlayerDirection* p) { return *p->CharData; }
 };
+// An angle difference in degrees brought into [-180, 180).
+float wrap(float d) { return std::fmod(std::fmod(d + 180, 360) + 360, 360) - 180; }
 }  // namespace
 
 TEST_F(HealthTest, HealthBarsOffOnlyAKnockOutBlowCounts) {
@@ -76,12 +81,29 @@ TEST_F(HealthTest, DeathCountsTheGameSwitchesControlOffAndSchedulesTheSteps) {
     for (auto* col : p->game_object()->get_components_in_children<Collider2D>(true)) n += col->enabled();
     return n;
   };
+  auto simulated = [](PlayerDirection* p) {
+    int n = 0;
+    for (auto* body : p->game_object()->get_components_in_children<Rigidbody2D>(true)) n += body->simulated();
+    return n;
+  };
   seconds(2.9f);
   EXPECT_GT(colliders_on(a), 0);
   seconds(0.2f);
   EXPECT_EQ(colliders_on(a), 0);
-  seconds(3.0f);
-  for (auto* body : a->game_object()->get_components_in_children<Rigidbody2D>(true)) EXPECT_FALSE(body->simulated());
+  seconds(2.8f);  // 5.9 s
+  EXPECT_GT(simulated(a), 0);
+  int drawn = 0;
+  for (auto* s : a->game_object()->get_components_in_children<SpriteRenderer>(true)) drawn += s->enabled();
+  EXPECT_GT(drawn, 0);
+  seconds(0.2f);  // 6.1 s
+  EXPECT_EQ(simulated(a), 0);
+  // Sprites on the body layers stop drawing; the others' objects go out.
+  for (auto* s : a->game_object()->get_components_in_children<SpriteRenderer>(true)) {
+    if (layers::is_body_layer(s->game_object()->layer()))
+      EXPECT_FALSE(s->enabled()) << s->game_object()->name();
+    else
+      EXPECT_FALSE(s->game_object()->active_self()) << s->game_object()->name();
+  }
   // A second death of the same fighter changes nothing.
   hp(a).ApplyDamage(2);
   EXPECT_EQ(Prefs::get_int(strings::kKeyGamesPlayed, 0), 1);
@@ -113,32 +135,43 @@ TEST_F(HealthTest, SpinningStunSpinsTheTorsoAndRecovers) {
   EXPECT_TRUE(spin.Active);
   EXPECT_TRUE(std::fabs(spin.rotSide) == 500);
   EXPECT_FALSE(a->corps[0]->enabled());
+  for (Rigidbody2D* torso : {spin.Corps1.get(), spin.Corps2.get()}) EXPECT_FLOAT_EQ(torso->linear_drag(), 100);
   hp(a).StunTurnante(3.0f);  // ignored while running
   seconds(0.5f);
   EXPECT_GT(std::fabs(a->corpsR->rotation() - before), 20);
   seconds(0.6f);
   EXPECT_FALSE(spin.Active);
   EXPECT_TRUE(a->corps[0]->enabled());
+  for (Rigidbody2D* torso : {spin.Corps1.get(), spin.Corps2.get()}) EXPECT_FLOAT_EQ(torso->linear_drag(), 0);
   EXPECT_FALSE(spin.enabled());
 }
 
 TEST_F(HealthTest, FreezeHoldsThePoseForItsSteps) {
+  // High in the air, so that only the statue's own joints act on its bodies.
+  PlayerDirection* f = fighter(12, 2, 1, 30);
   steps(30);
-  hp(a).congelat(40);
-  congelation& ice = *hp(a).congel;
-  ASSERT_EQ(ice.relativeRot.size(), hp(a).allRb.size());
-  EXPECT_FALSE(a->enabled());
-  EXPECT_FALSE(a->jambes[0]->enabled());
-  std::vector<float> rel0 = ice.relativeRot;
-  steps(39);
+  hp(f).congelat(40);
+  congelation& ice = *hp(f).congel;
+  ASSERT_EQ(ice.relativeRot.size(), hp(f).allRb.size());
+  EXPECT_FALSE(f->enabled());
+  EXPECT_FALSE(f->jambes[0]->enabled());
+  const std::vector<float> rel0 = ice.relativeRot;
+  for (size_t i = 1; i < rel0.size(); ++i)
+    EXPECT_FLOAT_EQ(rel0[i], hp(f).allRb[i]->rotation() - hp(f).allRb[0]->rotation()) << i;
+  float worst = 0;
+  for (int s = 0; s < 39; ++s) {
+    steps(1);
+    const float base = hp(f).allRb[0]->rotation();
+    for (size_t i = 1; i < hp(f).allRb.size(); ++i)
+      worst = std::max(worst, std::fabs(wrap(hp(f).allRb[i]->rotation() - base - rel0[i])));
+  }
+  EXPECT_LT(worst, 3.0f);  // every body keeps its angle to the first: one rigid statue
   EXPECT_TRUE(ice.enabled());
-  float base = hp(a).allRb[0]->rotation();
-  for (size_t i = 1; i < hp(a).allRb.size(); ++i)
-    EXPECT_NEAR(hp(a).allRb[i]->rotation() - base, rel0[i], 20.0f) << i;  // joints make the statue soft
+  EXPECT_GT(f->corpsR->position().y, 5);  // still falling freely
   steps(1);
   EXPECT_FALSE(ice.enabled());
-  EXPECT_TRUE(a->enabled());
-  EXPECT_TRUE(a->jambes[0]->enabled());
+  EXPECT_TRUE(f->enabled());
+  EXPECT_TRUE(f->jambes[0]->enabled());
 }
 
 TEST_F(HealthTest, ParalysisFreezesRotationThenLetsGo) {
