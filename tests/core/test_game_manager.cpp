@@ -186,3 +186,17 @@ TEST(GameStateLanguages, TwentyTwoLanguagesFallUnderConsent) {
   EXPECT_FALSE(GameManager::is_consent_language("English"));
   EXPECT_FALSE(GameManager::is_consent_language("Japanese"));
 }
+
+TEST_F(GameStateTest, EveryRulesValueDecodesToItsFourBitsAndPacksBack) {
+  GameManager* gm = make();
+  for (int v = 0; v <= 15; ++v) {
+    Prefs::set_int(strings::kKeyRules, v);
+    gm->LoadSettings();
+    EXPECT_EQ(gm->Gravity, (v & 1) != 0) << v;
+    EXPECT_EQ(gm->EnergyShield, (v & 2) != 0) << v;
+    EXPECT_EQ(gm->Damage, (v & 4) != 0) << v;
+    EXPECT_EQ(gm->bulletColWall, (v & 8) != 0) << v;
+    gm->SaveParam();
+    EXPECT_EQ(Prefs::get_int(strings::kKeyRules, -1), v) << v;
+  }
+}
