@@ -81,9 +81,9 @@ TEST_F(ContactTest, DamageByBodyPartAndStrengthOfThePush) {
     float s;
   };
   // Squared speed 10 gives d = e = 30; 1000 gives d = 380, held to e = 200.
-  for (Case c : {Case{"Head", 10, kHeadFactor, 60}, Case{"Head", 1000, kHeadFactor, 116.67f},
-                 Case{"Torso1", 1000, kLimbFactor, 40}, Case{"Torso2", 10, kLimbFactor, 20},
-                 Case{"HandR", 1000, kSmallLimbFactor, 108.33f}, Case{"FootL", 0, kSmallLimbFactor, 41.67f}}) {
+  // The damage factors: 0.83 on a head, 0.5 on a limb, 0.66 on a small limb.
+  for (Case c : {Case{"Head", 10, 0.83f, 60}, Case{"Head", 1000, 0.83f, 116.67f}, Case{"Torso1", 1000, 0.5f, 40},
+                 Case{"Torso2", 10, 0.5f, 20}, Case{"HandR", 1000, 0.66f, 108.33f}, Case{"FootL", 0, 0.66f, 41.67f}}) {
     SCOPED_TRACE(std::string(c.part) + " at q " + std::to_string(c.q));
     target->CharData->Hp = 1;
     blade->TimeCollision = blade->TimeReCollision = -1;
