@@ -33,13 +33,13 @@ struct LifeCycleTest : hf::testing::WeaponFixture {
 }  // namespace
 
 TEST_F(LifeCycleTest, ArmsAtSquaredLength02AndFiresOnTheFirstStepAtRest) {
-  for (float x : {0.0f, 0.3f, 0.4358f}) {  // squared lengths 0, 0.09, 0.19
+  for (float x : {0.0f, 0.3f, 0.4358f, 0.4416f, 0.44721f}) {  // squared lengths 0, 0.09, 0.19, 0.195, 0.19999
     hold(pd, {x, 0}, 5);
     EXPECT_FALSE(axe->AbilityEnabled) << x;
   }
   release(pd);
   EXPECT_FALSE(fired());
-  hold(pd, {0.4473f, 0}, 1);  // 0.2007
+  hold(pd, {0.44f, 0.08f}, 1);  // exactly 0.2 in single precision
   EXPECT_TRUE(axe->AbilityEnabled);
   hold(pd, {0.01f, 0}, 3);
   EXPECT_FALSE(fired()) << "a stick near the centre is not at rest";
@@ -83,15 +83,18 @@ TEST_F(LifeCycleTest, TheAbilityRunsItsDurationAndTheCooldownBlocksUntilItEnds) 
 TEST_F(LifeCycleTest, NothingArmsOrFiresDuringTheStartDelay) {
   PlayerDirection* late = still_fighter(6, 1);
   auto* kit = arm<AxeCont>(late, kAxe);
-  for (int i = 0; i < hf::testing::kKitStartSteps - 2; i += 4) {
+  // Pushes and releases through the first 96 steps fire nothing.
+  for (int i = 0; i < 96; i += 4) {
     hold(late, {1, 0}, 2);
     release(late, 2);
   }
   EXPECT_FALSE(kit->AbilityEnabled);
   EXPECT_FALSE(kit->game_object()->get_component<AxeExplosion>()->enabled());
-  release(late, 4);
+  // Held from then on, the stick arms on the 100th step of the kit's life (2 s), not before.
+  hold(late, {1, 0}, 3);
+  EXPECT_FALSE(kit->AbilityEnabled) << "99 steps";
   hold(late, {1, 0}, 1);
-  EXPECT_TRUE(kit->AbilityEnabled);
+  EXPECT_TRUE(kit->AbilityEnabled) << "100 steps";
 }
 
 TEST_F(LifeCycleTest, BodySlotsAreClaimedOnceAndATakenSlotRemovesTheKit) {
