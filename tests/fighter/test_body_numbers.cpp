@@ -156,12 +156,8 @@ TEST_F(BodyTest, TheWinnerCloseUpRunsItsFirstStepAtHalfSpeed) {
 TEST_F(BodyTest, TheAllFightersFramingLooksTwoMetresBelowTheTorsosCentre) {
   PlayerDirection* b = fighter(-4, 1, 1);
   PlayerDirection* d = fighter(4, 2, 1);
-  GameObject* c = eng->create_object("Main Camera");
-  c->transform().set_position(Vec3{0, 3, -10});
-  auto* cam = c->add_component<Camera>();
-  auto* framing = c->add_component<cameraDualJoystick>();
-  framing->cam = cam;
-  framing->sMan = referee;
+  auto* framing = framing_camera(Vec3{0, 3, -10});
+  GameObject* c = framing->game_object();
   seconds(4);
   ASSERT_EQ(framing->OptionViewCam, camera_framing::kAll);
   float lo = 1e9f, hi = -1e9f;

@@ -81,12 +81,8 @@ TEST_F(MovesTest, ADeadFighterNeitherJumpsNorShields) {
 TEST_F(MovesTest, TheCameraFramesTwoFightersByTheirSpread) {
   PlayerDirection* b = fighter(16.9f, 1, 1);
   b->get_component<humCont>()->set_enabled(false);
-  GameObject* c = eng->create_object("Main Camera");
-  c->transform().set_position(Vec3{0, 3, -10});
-  auto* cam = c->add_component<Camera>();
-  auto* framing = c->add_component<cameraDualJoystick>();
-  framing->cam = cam;
-  framing->sMan = referee;
+  auto* framing = framing_camera(Vec3{0, 3, -10});
+  Camera* cam = framing->cam.get();
   steps(5);
   EXPECT_EQ(framing->OptionViewCam, camera_framing::kOneHuman);
   EXPECT_EQ(framing->Joueur.get(), a);

@@ -11,6 +11,7 @@
 #include "platform/files/files.h"
 #include "platform/store/prefs.h"
 #include "platform/store/save_store.h"
+#include "platform/system/links.h"
 #include "support/match_fixture.h"
 
 using namespace hf;
@@ -139,5 +140,91 @@ TEST(ProgressSlider, GlidesGeometricallyAndShowsTheNewRound) {
       ++n;
     }
     EXPECT_EQ(n, c.steps) << c.from << " -> " << c.to;
+  }
+}
+
+// ---- the tournament and rate buttons --------------------------------------------------
+
+namespace {
+struct ButtonTest : hf::testing::MatchFixture {
+  inGameManag* overlay = nullptr;
+  GameObject* replay = nullptr;
+  GameObject* rate = nullptr;
+  void SetUp() override {
+    MatchFixture::SetUp();
+    overlay = eng->create_object("InGameManager")->add_component<inGameManag>();
+    replay = eng->create_object("Replay");
+    rate = eng->create_object("Rate");
+    overlay->ReplayButton = replay;
+    overlay->RateButton = rate;
+    steps(1);
+  }
+  // The store as it is on disk.
+  int stored(const char* key) {
+    Prefs::reload();
+    return Prefs::get_int(key, -1);
+  }
+};
+}  // namespace
+
+TEST_F(ButtonTest, NextRoundAdvancesAndStoresOnlyANewBest) {
+  struct Case {
+    int b1, best, b1_after, best_after;
+    bool rescue;
+  } cases[] = {{0, 0, 1, 1, false}, {3, 7, 4, 7, true}, {7, 7, 8, 8, true}, {203, 150, 204, 204, true},
+               {204, 150, 0, 150, true}};
+  for (auto c : cases) {
+    TearDown();
+    SetUp();
+    Prefs::set_int(strings::kKeyTournament, c.best);
+    Prefs::save();
+    gm->b1 = c.b1;
+    gm->rescusit = false;
+    overlay->NextRound();
+    EXPECT_EQ(gm->b1, c.b1_after) << c.b1;
+    EXPECT_EQ(stored(strings::kKeyTournament), c.best_after) << c.b1;
+    EXPECT_EQ(gm->rescusit, c.rescue) << c.b1;
+    EXPECT_EQ(overlay->timeToReset, 50) << c.b1;
+    EXPECT_FALSE(replay->active_self()) << c.b1;
+  }
+}
+
+TEST_F(ButtonTest, RestartStageGoesBackToTheStagesFirstRound) {
+  struct Case {
+    int b1, first;
+  } cases[] = {{0, 0}, {4, 0}, {5, 5}, {9, 5}, {13, 10}};
+  for (auto c : cases) {
+    TearDown();
+    SetUp();
+    Prefs::set_int(strings::kKeyTournament, 3);
+    Prefs::save();
+    gm->b1 = c.b1;
+    gm->rescusit = false;
+    overlay->RestartStage();
+    EXPECT_EQ(gm->b1, c.first) << c.b1;
+    EXPECT_TRUE(gm->rescusit) << c.b1;
+    EXPECT_EQ(overlay->timeToReset, 50) << c.b1;
+    EXPECT_FALSE(replay->active_self()) << c.b1;
+    EXPECT_EQ(stored(strings::kKeyTournament), 3) << c.b1;  // the best is left alone
+    overlay->NextRound();  // one round-ending button per scene
+    EXPECT_EQ(gm->b1, c.first) << c.b1;
+  }
+}
+
+TEST_F(ButtonTest, RateStoresTheAnswerAndReplays) {
+  for (bool accept : {false, true}) {
+    TearDown();
+    SetUp();
+    std::vector<std::string> opened;
+    set_link_hook([&](std::string_view url) {
+      opened.emplace_back(url);
+      return true;
+    });
+    overlay->Rate(accept);
+    EXPECT_EQ(opened, accept ? std::vector<std::string>{strings::kStoreLink} : std::vector<std::string>{}) << accept;
+    EXPECT_EQ(stored(strings::kKeyRated), 1) << accept;
+    EXPECT_FALSE(rate->active_self()) << accept;
+    EXPECT_EQ(overlay->timeToReset, 50) << accept;
+    EXPECT_EQ(eng->time().time_scale, 1) << accept;
   }
 }

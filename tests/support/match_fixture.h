@@ -14,11 +14,13 @@
 #include "core/store_keys.h"
 #include "fighter/char_hp.h"
 #include "fighter/human_input.h"
+#include "fighter/match_camera.h"
 #include "fighter/player_direction.h"
 #include "modes/stickman_manag.h"
 #include "platform/engine/engine.h"
 #include "platform/files/files.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/store/prefs.h"
 #include "platform/store/save_store.h"
 #include "support/temp_dir.h"
@@ -59,6 +61,15 @@ class MatchFixture : public ::testing::Test {
     // As at match set-up: only a human slot listens to the sticks.
     if (type != 0) pd->get_component<humCont>()->set_enabled(false);
     return pd;
+  }
+  // The match camera at `at`, framing the referee's list.
+  cameraDualJoystick* framing_camera(Vec3 at) {
+    GameObject* c = eng->create_object("Main Camera");
+    c->transform().set_position(at);
+    auto* framing = c->add_component<cameraDualJoystick>();
+    framing->cam = c->add_component<Camera>();
+    framing->sMan = referee;
+    return framing;
   }
   void steps(int n) {
     for (int i = 0; i < n; ++i) eng->run_step_frame();
