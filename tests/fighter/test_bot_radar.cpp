@@ -231,9 +231,35 @@ TEST_F(RadarBot, RingWeightsOfGroundLavaAndEnemies) {
   radar->ReceiveRadar(6, radarDetect::kEnemy);
   EXPECT_EQ(radar->percLine[0], radarDetect::kEnemy);
   EXPECT_FLOAT_EQ(radar->radarVisual[5].value, 0);
-  // A ring outside 0 to 6 is ignored.
-  radar->ReceiveRadar(9, radarDetect::kEnemy);
-  radar->ReceiveRadar(-2, radarDetect::kEnemy);
+  // A ring outside 0 to 6 is ignored, also in a new slot that is scored.
+  for (int ring : {7, 9, -1, -2}) {
+    radar->ResetRadar();
+    radar->radarXPosPast = -1;
+    radar->radarVisual[5].value = 4;
+    radar->ReceiveRadar(ring, radarDetect::kEnemy);
+    EXPECT_FLOAT_EQ(radar->radarVisual[5].value, 4) << ring;
+    for (int line : radar->percLine) EXPECT_EQ(line, -1) << ring;
+  }
+}
+
+TEST_F(RadarBot, EqualBestScoresTakeTheLeadOnACoinToss) {
+  // Three slots tied at 12: each later one takes the lead with one chance in two, so the last
+  // leads half the time and each of the others a quarter.
+  int wins[20] = {};
+  for (int i = 0; i < 400; ++i) {
+    radar->ResetRadar();
+    for (int slot : {5, 9, 13}) radar->radarVisual[static_cast<size_t>(slot)].value = 12;
+    radar->radarVisual[2].value = 11;
+    radar->ChooseDirection();
+    ++wins[static_cast<int>(radar->SetAngleTest) / 18];
+  }
+  EXPECT_EQ(wins[5] + wins[9] + wins[13], 400);
+  EXPECT_GT(wins[13], 160);
+  EXPECT_LT(wins[13], 240);
+  for (int slot : {5, 9}) {
+    EXPECT_GT(wins[slot], 65) << slot;
+    EXPECT_LT(wins[slot], 135) << slot;
+  }
 }
 
 TEST_F(RadarBot, TheBestScoredSlotSteersAndNothingPositiveStaysStraightRight) {
