@@ -81,10 +81,11 @@ class BotAi : public Behaviour<BotAi> {
 
   bool wall_right() const { return DistSolDroite >= -0.1f && DistSolDroite <= 0.52f; }
   bool wall_left() const { return DistSolGauche >= -0.1f && DistSolGauche <= 0.52f; }
+  // The memory flags of a scan (step 3), from the two probes' last findings.
+  void remember_terrain();
 
  private:
   void apply_difficulty();
-  void remember_terrain();
   Vec2 lava_right(const Situation& s) const;
   Vec2 lava_left(const Situation& s) const;
   Vec2 wander(Vec2 d);

@@ -384,3 +384,127 @@ TEST_F(BotMatch, ABotClosesInOnItsEnemyAndStopsOnceEitherIsDead) {
   EXPECT_EQ(other->direction, Vec2{});
   EXPECT_FALSE(other->JoystickTouch);
 }
+
+TEST_F(BotRules, TheJumpLadderChangesRungAtSquaredDistances600_1300_1900And2400) {
+  const Vec2 rungs[] = {{0.17f / 1.3f, 0.98f / 1.3f}, {0.17f, 0.98f}, {0.34f, 0.94f}, {0.5f, 0.87f}, {0.64f, 0.77f}};
+  const float bounds[] = {600, 1300, 1900, 2400};
+  for (int side : {1, -1}) {
+    bot.LavaDroite = side > 0;
+    bot.LavaGauche = side < 0;
+    bot.DistSolGauche = bot.DistSolDroite = 2;
+    bot.See = true;
+    for (int i = 0; i < 4; ++i)
+      for (float off : {-0.5f, 0.5f}) {
+        const float x = side * std::sqrt(bounds[i] + off);
+        Vec2 want = rungs[off < 0 ? i : i + 1];
+        want.x *= static_cast<float>(side);
+        EXPECT_TRUE(Near(bot.choose_direction(prev, at({x, 0})), want)) << "side " << side << " d2 " << bounds[i] + off;
+      }
+  }
+}
+
+TEST_F(BotRules, TheMemoryFlagsFollowWhatTheProbesLastFound) {
+  struct Flags {
+    bool sol_d, sol_g, mur_d, mur_g, lava_d, lava_g;
+  };
+  struct Case {
+    const char* what;
+    bool sol_right, sol_left, wall_right, wall_left;
+    Flags before, after;
+  } cases[] = {
+      {"ground both sides", true, true, false, false, {false, false, false, false, true, true},
+       {true, true, false, false, false, false}},
+      {"walls both sides", true, true, true, true, {}, {true, true, true, true, false, false}},
+      {"nothing right: lava right, the left ground forgotten, then seen again", false, true, false, false,
+       {true, true, true, true, false, false}, {true, true, true, true, true, false}},
+      {"nothing left after ground right: lava left, the right lava cleared, the left forgotten", true, false, false,
+       false, {false, true, false, true, true, false}, {true, false, false, false, false, true}},
+      {"nothing either side, no ground ever right: the left is kept", false, false, false, false,
+       {false, true, false, true, false, false}, {false, false, false, true, false, true}},
+      {"nothing either side with ground once right: the left wall is forgotten", false, false, false, false,
+       {true, true, true, true, false, false}, {true, false, true, false, false, true}},
+  };
+  for (const Case& c : cases) {
+    bot.SolDroite = c.sol_right;
+    bot.SolGauche = c.sol_left;
+    bot.DistSolDroite = c.wall_right ? 0.3f : 3;
+    bot.DistSolGauche = c.wall_left ? 0.3f : 3;
+    bot.LastSolDroite = c.before.sol_d;
+    bot.LastSolGauche = c.before.sol_g;
+    bot.LastMurDroite = c.before.mur_d;
+    bot.LastMurGauche = c.before.mur_g;
+    bot.LastLavaDroite = c.before.lava_d;
+    bot.LastLavaGauche = c.before.lava_g;
+    bot.remember_terrain();
+    EXPECT_EQ(bot.LastSolDroite, c.after.sol_d) << c.what;
+    EXPECT_EQ(bot.LastSolGauche, c.after.sol_g) << c.what;
+    EXPECT_EQ(bot.LastMurDroite, c.after.mur_d) << c.what;
+    EXPECT_EQ(bot.LastMurGauche, c.after.mur_g) << c.what;
+    EXPECT_EQ(bot.LastLavaDroite, c.after.lava_d) << c.what;
+    EXPECT_EQ(bot.LastLavaGauche, c.after.lava_g) << c.what;
+  }
+}
+
+TEST_F(BotMatch, TheStickIsLetGoOnlyWhileTheAimIsShorterThanSquared300) {
+  start_bot(1);
+  bot->cancel_invoke();
+  struct Case {
+    Vec2 dir;
+    bool released;
+  } cases[] = {{{17.3f, 0}, true}, {{0, 17.32f}, true}, {{17.33f, 0}, false}, {{12.3f, -12.3f}, false}};
+  for (auto c : cases) {  // squared 299.3, 300.0 minus a hair, 300.3, 302.6
+    own->direction = {0.6f, 0.8f};
+    own->JoystickTouch = true;
+    bot->dir = c.dir;
+    bot->ActiveAb();
+    EXPECT_EQ(own->direction == Vec2{}, c.released) << c.dir.sqr_length();
+    EXPECT_EQ(!own->JoystickTouch, c.released) << c.dir.sqr_length();
+  }
+}
+
+TEST_F(BotMatch, AnAbilityNeedsTheEnemyWithinTheAngleAndOneDrawInTenJittersTheAim) {
+  start_bot(1);
+  bot->cancel_invoke();
+  bot->angleAbilityLimit = 60;
+  bot->chanceAbility = 50;  // every draw of 0..49 passes
+  const Vec2 d{10, 0};
+  auto at_degrees = [](float a) { return Vec2{std::cos(a * kDeg2Rad), std::sin(a * kDeg2Rad)}; };
+  // The angle gate: strictly within the limit.
+  for (float a : {59.9f, 60.1f, -59.9f, -60.1f}) {
+    bot->cooldown = true;
+    bot->cancel_invoke();
+    Vec2 dir = at_degrees(a);
+    bot->consider_ability(d, dir);
+    const bool inside = std::fabs(a) < 60;
+    EXPECT_EQ(bot->is_invoking("ActiveAb"), inside) << a;
+    EXPECT_EQ(!bot->cooldown, inside) << a;
+  }
+  // Inside the gate the ability comes when the chance is at least a draw of 0..49, and the
+  // aim then jumps to a point of the unit disc when a draw of 0..9 is 0.
+  bot->chanceAbility = 20;
+  int jittered = 0;
+  for (uint64_t seed = 1; seed <= 200; ++seed) {
+    eng->random().set_seed(seed);
+    Random copy = eng->random();
+    const bool fires = 20 >= copy.range(0, 50);
+    const bool expected = copy.range(0, 10) == 0;
+    const Vec2 aim = at_degrees(10);
+    Vec2 dir = aim;
+    bot->cooldown = true;
+    bot->cancel_invoke();
+    bot->consider_ability(d, dir);
+    EXPECT_EQ(bot->is_invoking("ActiveAb"), fires) << "seed " << seed;
+    EXPECT_EQ(dir != aim, expected) << "seed " << seed;
+    if (dir != aim) EXPECT_LE(dir.length(), 1.0f);
+    jittered += expected;
+  }
+  EXPECT_GT(jittered, 5);
+  EXPECT_LT(jittered, 40);
+  // Outside the gate nothing is drawn and the aim stays.
+  const Vec2 aim = at_degrees(120);
+  for (int i = 0; i < 50; ++i) {
+    Vec2 dir = aim;
+    bot->consider_ability(d, dir);
+    EXPECT_EQ(dir, aim);
+  }
+}
