@@ -16,6 +16,8 @@
 #include "fighter/player_direction.h"
 #include "modes/game_begin.h"
 #include "modes/weapon_choose.h"
+#include "platform/render/text_renderer.h"
+#include "weapons/framework/weapon_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/files/files.h"
 #include "platform/physics/physics.h"
@@ -211,4 +213,46 @@ TEST_F(MatchSceneTest, EachOutlineStyleShowsOnItsSlot) {
   ASSERT_EQ(rims(3).size(), 11u);
   for (Articulation* a : rims(2)) EXPECT_LT(a->get_component<SpriteRenderer>()->color.r, 0.2f);
   for (Articulation* a : rims(3)) EXPECT_EQ(a->get_component<SpriteRenderer>()->color, Color::white());
+}
+
+TEST_F(MatchSceneTest, EachScoreTextShowsItsSlotsPointsInItsTeamsColourAboveTheHead) {
+  gm->Mode = 3;
+  gm->TypePl = {0, 1, 1, 1};
+  gm->TeamPl = {1, 3, 0, 2};
+  gm->VictoryPl = {4, 0, 7, 2};
+  eng->load_scene_now(1);
+  steps(1);  // the hand-out places the texts by the heads, which are held until Go
+  std::array<Vec2, 4> heads;
+  for (int k = 0; k < 4; ++k) heads[static_cast<size_t>(k)] = fighter(k + 1)->tete->transform().position2();
+  const Color colours[4] = {Color{0, 0.8f, 1}, Color{1, 0.8f, 0}, Color{0.3f, 1, 0.3f}, Color{1, 0.3f, 1}};
+  const Vec2 offsets[4] = {{0, 2}, {0, 2}, {-2, -5}, {0, 2}};
+  for (int k = 0; k < 4; ++k) {
+    TextRenderer* t = handout()->score[static_cast<size_t>(k)].get();
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->game_object()->active_self()) << k;
+    EXPECT_EQ(t->text, std::to_string(gm->VictoryPl[static_cast<size_t>(k)])) << k;
+    EXPECT_EQ(t->color, colours[gm->TeamPl[static_cast<size_t>(k)]]) << k;
+    const Vec2 at = t->transform().position2(), want = heads[static_cast<size_t>(k)] + offsets[k];
+    EXPECT_NEAR(at.x, want.x, 0.05f) << k;
+    EXPECT_NEAR(at.y, want.y, 0.05f) << k;
+  }
+}
+
+TEST_F(MatchSceneTest, AKitKeepsItsTemplateSizeOnAScaledFighter) {
+  gm->TypePl = {0, 1, -1, -1};
+  gm->weaponB = gm->weaponR = 2;  // the axe on both
+  eng->load_scene_now(1);
+  fighter(1)->game_object()->transform().set_local_scale(Vec3{1.5f, 1.5f, 1.5f});
+  steps(2);
+  auto kit_of = [&](int slot) {
+    auto kits = fighter(slot)->game_object()->get_components_in_children<WeaponController>(true);
+    return kits.empty() ? nullptr : kits[0];
+  };
+  ASSERT_NE(kit_of(1), nullptr);
+  ASSERT_NE(kit_of(2), nullptr);
+  const Vec3 scaled = kit_of(1)->transform().local_scale(), plain = kit_of(2)->transform().local_scale();
+  EXPECT_NEAR(scaled.x, plain.x / 1.5f, 1e-5f);
+  EXPECT_NEAR(scaled.y, plain.y / 1.5f, 1e-5f);
+  EXPECT_NEAR(scaled.z, plain.z / 1.5f, 1e-5f);
+  EXPECT_NEAR(kit_of(1)->transform().lossy_scale().x, kit_of(2)->transform().lossy_scale().x, 1e-5f);
 }
