@@ -112,6 +112,24 @@ TEST_F(OverlayTest, AnInterstitialEverySixthCountedReload) {
   EXPECT_EQ(interstitials, 4);
 }
 
+TEST_F(OverlayTest, InSurvivalAnInterstitialComesOnADrawOfOneInTwoAndNoMatchIsCounted) {
+  auto* ads = eng->find_object_of_type<AdsShowGame>();
+  gm->Survival = true;
+  int expected = 0;
+  for (uint64_t seed = 1; seed <= 60; ++seed) {
+    eng->random().set_seed(seed);
+    Random copy = eng->random();
+    const bool shows = copy.range(0, 2) == 1;
+    const int before = interstitials;
+    ads->adAff();
+    EXPECT_EQ(interstitials - before, shows ? 1 : 0) << "seed " << seed;
+    expected += shows;
+  }
+  EXPECT_GT(expected, 15);  // both kinds of seed are in the table
+  EXPECT_LT(expected, 45);
+  EXPECT_EQ(Prefs::get_int(strings::kKeyInterstitialCounter, 0), 0);
+}
+
 TEST_F(OverlayTest, TheTournamentPositionWrapsAndKeepsTheBestStored) {
   Prefs::set_int(strings::kKeyTournament, 204);
   gm->b1 = 204;
