@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/names.h"
 #include "core/store_keys.h"
+#include "core/texts.h"
 #include "modes/ads_show_game.h"
 #include "modes/after_game_upgrade.h"
 #include "modes/in_game_manag.h"

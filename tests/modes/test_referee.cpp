@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/store_keys.h"
+#include "core/texts.h"
 #include "fighter/char_hp.h"
 #include "modes/after_game_upgrade.h"
 #include "platform/store/prefs.h"
