@@ -71,13 +71,11 @@ const Row kRows[] = {
     {41, "Map41", {0.416f, 0, 0.388f, 1}, {0.118f, 0.761f, 1, 1}, Moon::Full, {}, {}, false, false, false, {0, 0, 0}, {}, 103.1f, -85.6f, 55.6f, -210.14f, 0},
 };
 
-void expect_same(const std::optional<Vec3>& got, const std::optional<Vec3>& want, const char* what, int n) {
+// Both absent, or both present and equal (the table's numbers are the same literals).
+template <class T>
+void expect_same(const std::optional<T>& got, const std::optional<T>& want, const char* what, int n) {
   ASSERT_EQ(got.has_value(), want.has_value()) << what << " of map " << n;
   if (want) EXPECT_EQ(*got, *want) << what << " of map " << n;
-}
-void expect_same(const std::optional<float>& got, const std::optional<float>& want, const char* what, int n) {
-  ASSERT_EQ(got.has_value(), want.has_value()) << what << " of map " << n;
-  if (want) EXPECT_FLOAT_EQ(*got, *want) << what << " of map " << n;
 }
 
 }  // namespace
