@@ -642,8 +642,9 @@ void PhysicsWorld::fixed_step(float dt) {
     flush();  // masses of the rebuilt bodies
   }
   apply_effectors();
+  // Most bodies are not being moved: skip them without a call.
   for (size_t i = 0; i < bodies_.size(); ++i)
-    if (Rigidbody2D* rb = bodies_[i]) apply_moves(*rb, dt);
+    if (Rigidbody2D* rb = bodies_[i]; rb && (rb->link_.move_pos_set || rb->link_.move_rot_set)) apply_moves(*rb, dt);
 
   begins_.clear();
   world_.Step(dt, 8, 3);
