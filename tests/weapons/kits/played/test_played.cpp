@@ -24,6 +24,8 @@ struct KitPlay {
 constexpr KitPlay kKits[] = {
     {8, "Arm cannon", "arm_cannon", "2.2 0 -1 0\n2.5 0 release\n", 2.56, 0.05},
     {3, "Bazooka", "bazooka", "2.2 0 -1 0\n2.5 0 release\n", 2.56, 0.05},
+    // Thrown the way the stick points.
+    {5, "Boomerang", "boomerang", "2.2 0 1 0.1\n2.5 0 release\n", 2.7, 0.05},
 };
 
 RunResult duel(const TempDir& dir, const KitPlay& k, const std::string& script, double seconds,
@@ -58,7 +60,7 @@ TEST(KitsPlayed, EachKitFiredByTheStickHurtsTheStandingOpponent) {
     EXPECT_EQ(r.json["slots"][0]["weapon"], k.number);
     EXPECT_EQ(taken(idle, 1), 0) << "nobody is hurt while nobody moves";
     EXPECT_GT(taken(r, 1), k.least) << r.out;
-    EXPECT_EQ(taken(r, 0), 0) << "the shooter is spared by its own shots";
+    EXPECT_EQ(taken(r, 0), 0) << "the thrower is spared by its own throws";
   }
 }
 
