@@ -134,6 +134,8 @@ void Portal::fixed_update() {
 // ---- electricity -----------------------------------------------------------------------
 
 void electricity::on_trigger_enter(Collider2D& c) {
+  // Only a fighter's part seizes a fighter: the floor the trap lies on is left alone.
+  if (!layers::is_body_layer(c.game_object()->layer())) return;
   if (!source) source = shared_sound_source();
   ParentStick = fighter_root_of(c);
   seize_fighter(c, seized_, [this](Rigidbody2D&) { play_clip(source.get(), PowerAbility1); });

@@ -112,6 +112,9 @@ TEST_F(Portals, AnElectricTrapSeizesAFighterWhereItStandsAndNeverLetsGo) {
   steps(1);
   GameObject* trap = spawn(assets::kElectricTrapTemplate, {0, 0.5f});
   trap->set_active(true);
+  GameObject* floor = loose("Floor", {0, 0}, layers::kTerrain, strings::kTagGround);
+  trap->get_component<electricity>()->on_trigger_enter(*floor->get_component<Collider2D>());
+  EXPECT_TRUE(floor->get_component<Collider2D>()->enabled());
   trap->get_component<electricity>()->on_trigger_enter(collider_of(p, Part::FootL));
   steps(200);
   for (auto* c : p->game_object()->get_components_in_children<Collider2D>()) EXPECT_FALSE(c->enabled());
