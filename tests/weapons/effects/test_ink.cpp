@@ -49,6 +49,10 @@ TEST_F(Ink, ABlobIgnoresItsFirstThreeStepsThenTiesAndLivesTwiceTheLinkLonger) {
   EXPECT_EQ(life - e->dit->time, 24);  // a 12.7 m link: 2 x 12
   EXPECT_EQ(e->dj->connected_body(), prop->get_component<Rigidbody2D>());
   EXPECT_TRUE(e->dj->enabled());
+  // The ink line runs from the brush to the tied body.
+  steps(1);
+  EXPECT_EQ(e->TraitEncre->get_position(0), Vec3(0, 10, 0));
+  EXPECT_EQ(e->TraitEncre->get_position(1), Vec3(prop->transform().position2(), 0));
   // Another blob is never tied to.
   Encre* other = blob({3, 12});
   steps(4);
