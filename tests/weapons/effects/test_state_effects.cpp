@@ -61,7 +61,7 @@ TEST_F(StateEffects, AnElectricBladeHurtsParalysesAndRestsAfterAFighterOrAWeapon
   EXPECT_NEAR(p->CharData->Hp, 1 - 0.08f * 0.5f, 1e-5);
   steps(24);
   EXPECT_TRUE(b->active);
-  steps(2);  // rested 0.5 s
+  steps(1);  // rested 0.5 s
   EXPECT_FALSE(b->active);
   GameObject* blade = loose("Blade", {30, 30}, layers::kTeamWeapon[1], strings::kTagWeapon);
   steps(1);
@@ -70,7 +70,7 @@ TEST_F(StateEffects, AnElectricBladeHurtsParalysesAndRestsAfterAFighterOrAWeapon
   EXPECT_EQ(blade->get_component<Rigidbody2D>()->velocity(), Vec2(-4, -1));
   steps(4);
   EXPECT_TRUE(b->active);
-  steps(2);  // rested 0.1 s
+  steps(1);  // rested 0.1 s
   EXPECT_FALSE(b->active);
 }
 
@@ -95,7 +95,7 @@ TEST_F(StateEffects, TheBubbleHidesOnlyATeamMateAndRestoresEachAlphaAndLayerIt) 
   EXPECT_EQ(part(mate, Part::Torso1)->layer(), layers::kUntouchable);
   steps(28);
   EXPECT_EQ(part(mate, Part::Torso1)->layer(), layers::kUntouchable);
-  steps(2);  // 0.6 s after it was hidden
+  steps(1);  // 0.6 s after it was hidden (the call is made at the start of the hiding step)
   for (size_t i = 0; i < sprites.size(); ++i) {
     EXPECT_FLOAT_EQ(sprites[i]->color.a, before[i].first) << i;
     EXPECT_EQ(sprites[i]->game_object()->layer(), before[i].second) << i;
