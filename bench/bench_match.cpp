@@ -53,7 +53,8 @@ bool is_physics(const Component* c) {
 // One match on the flat arena, built as the game binary builds it from its flags.
 class BotMatch {
  public:
-  BotMatch(uint64_t seed, bool game_logic) : logic_(game_logic) {
+  // `weapon` 0 draws each slot's weapon at random, as the menu's random choice does.
+  BotMatch(uint64_t seed, bool game_logic, int weapon = 0) : logic_(game_logic) {
     static bool flags = [] {
       app::register_match_flags();
       return true;
@@ -64,7 +65,9 @@ class BotMatch {
     eng_->random().set_seed(seed);
     assets::register_scenes(*eng_);
     app::ParseResult parsed =
-        app::parse_options({"--headless", "--types", "3,3,3,3", "--teams", "0,1,2,3", "--map", "0"});
+        app::parse_options({"--headless", "--types", "3,3,3,3", "--teams", "0,1,2,3", "--map", "0", "--weapons",
+                            std::to_string(weapon) + "," + std::to_string(weapon) + "," + std::to_string(weapon) +
+                                "," + std::to_string(weapon)});
     app::configure_match(parsed.options);
     eng_->load_scene_now(1);
     for (int i = 0; i < kWarmUpSteps; ++i) eng_->run_step_frame();
@@ -101,16 +104,16 @@ class BotMatch {
   std::vector<Rigidbody2D*> bodies_;
 };
 
-void run_match_steps(benchmark::State& state, bool logic) {
+void run_match_steps(benchmark::State& state, bool logic, int weapon = 0) {
   BenchData data;
   uint64_t seed = 1;
-  auto match = std::make_unique<BotMatch>(seed, logic);
+  auto match = std::make_unique<BotMatch>(seed, logic, weapon);
   int steps = 0;
   for (auto _ : state) {
     if (steps == kRoundSteps) {
       state.PauseTiming();
       match.reset();
-      match = std::make_unique<BotMatch>(++seed, logic);
+      match = std::make_unique<BotMatch>(++seed, logic, weapon);
       steps = 0;
       state.ResumeTiming();
     }
@@ -130,3 +133,8 @@ BENCHMARK(BM_MatchStepFull)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repeti
 
 static void BM_MatchStepPhysicsOnly(benchmark::State& state) { run_match_steps(state, false); }
 BENCHMARK(BM_MatchStepPhysicsOnly)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The same match with one kit on every slot (the argument is its weapon number): a kit whose
+// effects pile up shows here.
+static void BM_MatchStepKit(benchmark::State& state) { run_match_steps(state, true, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_MatchStepKit)->Arg(11)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

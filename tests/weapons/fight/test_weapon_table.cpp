@@ -71,6 +71,7 @@ struct MountTest : hf::testing::WeaponFixture {};
 
 TEST_F(MountTest, EveryKitOfTheTableMountsAndANumberWithoutAKitMountsNothing) {
   float x = -20;
+  std::vector<std::pair<int, Ref<GameObject>>> mounted;
   for (int n = 1; n <= kWeaponCount; ++n) {
     PlayerDirection* pd = still_fighter(x += 2, 0);
     GameObject* kit = mount_weapon(n, pd->game_object(), slot_limb(pd, 0), pd, 0, 0);
@@ -78,7 +79,9 @@ TEST_F(MountTest, EveryKitOfTheTableMountsAndANumberWithoutAKitMountsNothing) {
     if (!kit) continue;
     EXPECT_TRUE(kit->get_component<WEAPON_CLASS>());
     EXPECT_EQ(kit->transform().parent(), &pd->transform());
-    EXPECT_TRUE(pd->main1eq);
+    mounted.emplace_back(n, kit);
   }
   steps(5);
+  // A kit on a bare fighter is never refused (foot kits mark no slot, so the slot flags cannot say).
+  for (auto& [n, kit] : mounted) EXPECT_TRUE(kit) << n;
 }
