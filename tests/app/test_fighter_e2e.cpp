@@ -14,7 +14,7 @@ std::string after_go(double seconds) { return std::to_string(kHeldSeconds + seco
 nlohmann::json slot(const RunResult& r, int i) { return r.json["slots"][i]; }
 
 // On the flat map, where slot 1 starts at x = -2 with 34 m of ground to its left.
-const std::string kFlat = " --map 0 --weapons 11,0,0,0";
+const std::string kFlat = " --map 0 --weapons 47,0,0,0";
 }  // namespace
 
 TEST(FighterRun, LeftAloneForAMinuteItStaysStanding) {
@@ -28,7 +28,7 @@ TEST(FighterRun, LeftAloneForAMinuteItStaysStanding) {
 
 TEST(FighterRun, WalksBothWaysWithItsLegsSwingingInTurnAndStopsWhenReleased) {
   TempDir dir;
-  // Weapon 11 has no kit yet: the fighter walks empty-handed, and the release fires nothing.
+  // Weapon 47 has no kit: the fighter walks empty-handed, and the release fires nothing.
   auto idle = run_game("--data-dir " + dir.path().string() + " --types 0,-1,-1,-1 --seconds 1 --json" + kFlat);
   ASSERT_EQ(idle.exit_code, 0) << idle.out;
   const double start_x = slot(idle, 0)["x"].get<double>();

@@ -28,6 +28,8 @@ constexpr KitPlay kKits[] = {
     {5, "Boomerang", "boomerang", "2.2 0 1 0.1\n2.5 0 release\n", 2.7, 0.05},
     // A blade thrown once the charge is full: the electric line joins the two blades.
     {9, "Twin blades", "twin_blades", "4.0 0 1 0.3\n4.2 0 release\n", 4.5, 0.02},
+    // Walked up to the opponent, then let go: the boots kick forward.
+    {11, "Boots", "boots", "2.2 0 1 0.3\n3.0 0 release\n", 3.16, 0.02},
 };
 
 RunResult duel(const TempDir& dir, const KitPlay& k, const std::string& script, double seconds,
