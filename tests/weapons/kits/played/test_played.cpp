@@ -30,6 +30,8 @@ constexpr KitPlay kKits[] = {
     {9, "Twin blades", "twin_blades", "4.0 0 1 0.3\n4.2 0 release\n", 4.5, 0.02},
     // Walked up to the opponent, then let go: the boots kick forward.
     {11, "Boots", "boots", "2.2 0 1 0.3\n3.0 0 release\n", 3.16, 0.02},
+    // A card thrown the way the stick points (seed 7 draws a red one, which explodes on the hit).
+    {21, "Cards", "card", "2.2 0 1 0.1\n2.4 0 release\n", 2.5, 0.01},
 };
 
 RunResult duel(const TempDir& dir, const KitPlay& k, const std::string& script, double seconds,
