@@ -26,10 +26,12 @@ void register_scenes(Engine& eng) {
   weapon_mount::connect(has_kit, mount_weapon);
   // Slot types 1 to 3 play as bots of levels 0 to 2.
   weaponChoose::hooks().enable_bot = [](PlayerDirection& p, int level) { enable_bot(&p, level); };
-  // A level-editor map: its file read whole (a refused file builds nothing), then its tiles.
+  // A level-editor map: its file read whole (a refused file builds nothing), then its host with
+  // the floor under it, then its tiles.
   GameBegin::hooks().level_editor = [](GameBegin& gb, int n) {
-    if (std::optional<SaveData> level = SaveSystem::LoadTile(gb.saveMaps[static_cast<size_t>(n)]))
-      tiles::build_level(*level);
+    std::optional<SaveData> level = SaveSystem::LoadTile(gb.saveMaps[static_cast<size_t>(n)]);
+    tiles::build_level_host(level ? *level : SaveData{});
+    if (level) tiles::build_level(*level);
   };
   // Until the menu exists, scene 0 shows what the renderer can draw.
   eng.register_scene(0, strings::kSceneMenu, [] { build_showcase(); });

@@ -20,6 +20,8 @@ inline constexpr const char* kLeftStickObject = "JoystickLeft";
 inline constexpr const char* kRightStickObject = "JoystickRight";
 inline constexpr const char* kTransitionObject = "Transition";
 inline constexpr const char* kBombGateObject = "BombGate";
+inline constexpr const char* kMapEditHost = "mapEdit";
+inline constexpr const char* kMapEditFloor = "LevelFloor";
 
 // Tags by role.
 inline constexpr const char* kTagHead = "Head";

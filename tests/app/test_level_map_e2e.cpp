@@ -105,3 +105,24 @@ TEST(LevelMapE2E, LevelRewriteWritesOurBytesAndRefusesADamagedFile) {
   EXPECT_EQ(refused.exit_code, 1);
   EXPECT_EQ(slurp(out), level_file::write(arena()));  // the earlier output is untouched
 }
+
+// A level switches the arena's limits off; its host's floor still knocks out a fighter who
+// walks off the tiles, so the match on it ends.
+TEST(LevelMapE2E, AFighterWhoWalksOffTheTilesIsKnockedOutAndTheMatchEnds) {
+  TempDir dir;
+  put_level(dir, "ledge", level_file::write(SaveData{{rec(0, 12, 1, 0, -0.5f)}}));
+  const auto script = dir.path() / "walk.txt";
+  std::ofstream(script) << "1 0 1 0\n";  // walk right from the Go banner on, and keep walking
+  RunResult r = run_game("--data-dir " + dir.path().string() + " --map 42 --types 0,0,-1,-1 --weapons 11,11,0,0" +
+                         " --json --matches 1 --seconds 30 --input " + script.string());
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  ASSERT_TRUE(r.json.is_object()) << r.out;
+  ASSERT_FALSE(r.json["winner_team"].is_null()) << r.out;
+  int dead = 0;
+  for (const auto& s : r.json["slots"])
+    if (s["dead"].get<bool>()) {
+      ++dead;
+      EXPECT_LT(s["min_y"].get<double>(), -10) << r.out;  // it fell off the 12 m ledge
+    }
+  EXPECT_EQ(dead, 1) << r.out;
+}

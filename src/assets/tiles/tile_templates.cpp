@@ -1,5 +1,6 @@
 #include "assets/tiles/tile_templates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_renderer.h"
+#include "weapons/effects/endgame.h"
 
 namespace hf::assets::tiles {
 
@@ -452,6 +454,31 @@ GameObject* build_tile(const TileData& rec) {
     for (Collider2D* c : o->get_components_in_children<Collider2D>(true)) c->set_enabled(false);
   }
   return o;
+}
+
+namespace {
+// The floor under a level, metres: this far below its lowest tile (or below the spawn height
+// of an empty level), and this wide about the level's middle, so no drift carries a body past it.
+constexpr float kFloorDrop = 20;
+constexpr float kFloorWidth = 400;
+constexpr float kFloorThickness = 4;
+}  // namespace
+
+GameObject* build_level_host(const SaveData& level) {
+  float lowest = 0, left = 0, right = 0;
+  bool any = false;
+  for (const TileData& rec : level.tiles) {
+    if (!valid_id(rec.id)) continue;
+    const float x = rec.position[0], y = rec.position[1];
+    lowest = any ? std::min(lowest, y) : y;
+    left = any ? std::min(left, x) : x;
+    right = any ? std::max(right, x) : x;
+    any = true;
+  }
+  GameObject* host = engine().create_object(strings::kMapEditHost);
+  build_lethal_zone(strings::kMapEditFloor, {(left + right) / 2, lowest - kFloorDrop},
+                    {kFloorWidth, kFloorThickness}, {}, host);
+  return host;
 }
 
 int build_level(const SaveData& level) {

@@ -25,6 +25,10 @@ inline constexpr bool valid_id(int id) { return id >= 0 && id < kTileCount; }
 // records whose id has no template are skipped and logged. Editor markers (spawn point,
 // water and backdrop colours) are neither drawn nor solid. Returns the number of tiles built.
 int build_level(const SaveData& level);
+// The host of a level map (`mapEdit`): a level switches the arena's limits off, so the host
+// lays a lethal floor under the whole level; a fighter who falls off the tiles is knocked out
+// instead of falling for ever.
+GameObject* build_level_host(const SaveData& level);
 // One record placed and switched on as build_level does; null for an id without a template.
 GameObject* build_tile(const TileData& record);
 
