@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/legacy_flag.h"
 #include "app/level_tools.h"
 #include "app/match_setup.h"
 #include "app/platform_setup.h"
@@ -124,6 +125,7 @@ int run(const std::vector<std::string>& args) {
   register_platform_flags();
   register_match_flags();
   register_level_tools();
+  register_legacy_flags();
   if (std::optional<int> code = run_level_tool(args)) return *code;
   ParseResult parsed = parse_options(args);
   if (!parsed.error.empty()) {
@@ -139,7 +141,9 @@ int run(const std::vector<std::string>& args) {
     return 0;
   }
   const Options& opt = parsed.options;
-  if (std::string info = info_request(opt); !info.empty()) {
+  std::string info = info_request(opt);
+  if (info.empty()) info = legacy_info(opt);
+  if (!info.empty()) {
     std::cout << info;
     return 0;
   }
@@ -168,7 +172,9 @@ int run(const std::vector<std::string>& args) {
   }
   eng.random().set_seed(launch_seed(opt));
   assets::register_scenes(eng);
-  if (std::string err = configure_match(opt); !err.empty()) {
+  std::string setup_err = configure_match(opt);
+  if (setup_err.empty()) setup_err = configure_legacy(opt);
+  if (const std::string& err = setup_err; !err.empty()) {
     std::fprintf(stderr, "hingefight: %s\n", err.c_str());
     return 2;
   }

@@ -1,0 +1,75 @@
+#include "assets/legacy/legacy_table.h"
+
+#include "assets/legacy/bow_template.h"
+#include "fighter/player_direction.h"
+#include "platform/engine/engine.h"
+#include "platform/physics/physics.h"
+#include "weapons/framework/collision_weapon.h"
+#include "weapons/framework/effect.h"
+#include "weapons/framework/team.h"
+#include "weapons/framework/weapon_bases.h"
+
+namespace hf::assets::legacy {
+
+namespace {
+constexpr LegacyTemplate kAll[] = {
+    {"bow", bow::kTemplate, bow::build, bow::bind},
+};
+
+void for_tree(GameObject& o, const auto& fn) {
+  fn(o);
+  for (GameObject* child : o.children()) for_tree(*child, fn);
+}
+}  // namespace
+
+std::span<const LegacyTemplate> all() { return kAll; }
+
+const LegacyTemplate* find(const std::string& name) {
+  for (const LegacyTemplate& t : kAll)
+    if (name == t.name) return &t;
+  return nullptr;
+}
+
+std::string list_text() {
+  std::string out;
+  for (const LegacyTemplate& t : kAll) out += std::string(t.name) + "\n";
+  return out;
+}
+
+void register_templates() {
+  Engine& e = engine();
+  for (const LegacyTemplate& t : kAll)
+    if (!e.has_template(t.template_name)) e.register_template(t.template_name, t.build);
+}
+
+GameObject* mount(const std::string& name, GameObject& fighter_root, PlayerDirection& carrier, int team) {
+  const LegacyTemplate* t = find(name);
+  if (!t) return nullptr;
+  register_templates();
+  // The hand holds one weapon: a kit already mounted there goes.
+  const std::vector<GameObject*> held = fighter_root.children();
+  for (GameObject* child : held)
+    if (child->get_component<WEAPON_CLASS>()) destroy(child);
+  Rigidbody2D* hand = carrier.mainsR[0].get();
+  GameObject* root = engine().instantiate(t->template_name, {}, 0, &fighter_root);
+  if (!root) return nullptr;
+  if (hand) root->transform().set_position(Vec3{hand->position(), root->transform().position().z});
+  if (auto* hinge = root->get_component<HingeJoint2D>()) hinge->set_connected_body(hand);
+  auto* body = root->get_component<Rigidbody2D>();
+  // The scripts carry no team: their parts take the carrier's layers and contacts once, here.
+  for_tree(*root, [&](GameObject& o) {
+    o.set_layer(team::retarget_layer(o.layer(), team));
+    for (CollisionWeapon* cw : o.get_components<CollisionWeapon>()) {
+      cw->teamEffect = team;
+      cw->PlayerBout2 = &carrier;
+      cw->ChangeExplosMask(&carrier);
+    }
+    for (Effect* ef : o.get_components<Effect>()) ef->Init(body, &carrier, team);
+  });
+  t->bind(*root, carrier);
+  const float s = fighter_root.transform().local_scale().x;
+  if (s != 0) root->transform().set_local_scale(root->transform().local_scale() * (1 / s));
+  return root;
+}
+
+}  // namespace hf::assets::legacy

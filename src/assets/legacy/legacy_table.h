@@ -1,0 +1,34 @@
+// The first-generation weapon templates by name, and how one is put in a fighter's hand. No
+// match code mounts them: the weapon table never sees them; a run asks for one by name.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace hf {
+
+class GameObject;
+class PlayerDirection;
+
+namespace assets::legacy {
+
+struct LegacyTemplate {
+  const char* name;      // as --legacy takes it
+  const char* template_name;
+  GameObject* (*build)(GameObject* parent);
+  // Gives the template's script its carrying fighter (and the fighter's parts it moves).
+  void (*bind)(GameObject& root, PlayerDirection& carrier);
+};
+
+std::span<const LegacyTemplate> all();
+const LegacyTemplate* find(const std::string& name);
+// One "name" a line, in table order.
+std::string list_text();
+// Registers every template with the engine (once per engine).
+void register_templates();
+// Puts template `name` in the first hand of the fighter of `carrier`, on the weapon layers of
+// `team`, in place of any kit that hand holds; returns its root, or null for an unknown name.
+GameObject* mount(const std::string& name, GameObject& fighter_root, PlayerDirection& carrier, int team);
+
+}  // namespace assets::legacy
+}  // namespace hf

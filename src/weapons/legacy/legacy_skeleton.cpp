@@ -1,0 +1,120 @@
+#include "weapons/legacy/legacy_skeleton.h"
+
+#include "core/game_manager.h"
+#include "core/names.h"
+#include "fighter/player_direction.h"
+#include "platform/engine/engine.h"
+
+namespace hf {
+
+void LegacySkeleton::set_up(Component& self, bool own_body) {
+  if (!source)
+    if (GameObject* shared = find_object(strings::kSharedSoundObject)) source = shared->get_component<AudioSource>();
+  Manager = find_object(strings::kGameStateObject);
+  GameManag = Manager ? Manager->get_component<GameManager>() : nullptr;
+  gameManager = GameManag;
+  if (own_body) rb = self.game_object()->get_component<Rigidbody2D>();
+  for (auto& part : ob) detach(part.get());
+}
+
+void LegacySkeleton::read_input() {
+  if (!PlayerOneOrTwo) return;
+  PlayerDirection* pd = DirPlayer.get();
+  if (!pd) return;
+  if (pd->AI) {
+    direction = pd->direction * kBotAimScale;
+    return;
+  }
+  if (FloatingJoystick* stick = rightJoystick.get()) {
+    direction = stick->direction();
+    JoystickOnZero = stick->is_touching();
+  } else {
+    // The hub keeps the raw stick four times over.
+    direction = pd->directionJoy * 0.25f;
+    JoystickOnZero = pd->JoystickTouch;
+  }
+}
+
+void LegacySkeleton::normalise() {
+  const float len = direction.length();
+  direction = len > kZeroLength ? direction * (1 / len) : Vec2{};
+}
+
+void LegacySkeleton::remember_aim() {
+  if (aiming()) Power = direction;
+}
+
+void LegacySkeleton::push(Rigidbody2D* body, Vec2 aim, float factor) {
+  if (body) body->add_force(aim * factor * kStep);
+}
+
+void LegacySkeleton::arm(bool gate) {
+  if (gate && direction.sqr_length() > kArmSquared && timeFirsAtt > kWarmUpSteps) PowerhitReady = true;
+}
+
+void LegacySkeleton::release(bool gate, bool aim_is_zero) {
+  if (gate && aim_is_zero && PowerhitReady && !JoystickOnZero) {
+    PowerhitReady = false;
+    directionChosen = true;
+  }
+}
+
+bool LegacySkeleton::take_release() {
+  if (!directionChosen) return false;
+  directionChosen = false;
+  return true;
+}
+
+void LegacySkeleton::play(const std::shared_ptr<AudioClip>& clip, float volume) const {
+  if (AudioSource* s = source.get(); s && clip) s->play_one_shot(clip, volume);
+}
+
+GameObject* LegacySkeleton::free_element(const std::vector<Ref<GameObject>>& pool) {
+  for (const auto& e : pool)
+    if (GameObject* o = e.get(); o && !o->active_self()) return o;
+  return nullptr;
+}
+
+void LegacySkeleton::fill_pool(std::vector<Ref<GameObject>>& pool) {
+  if (pool.empty() || !pool[0]) return;
+  GameObject* first = pool[0].get();
+  for (size_t i = 1; i < pool.size(); ++i) pool[i] = engine().clone(first, first->parent_object());
+  const Vec3 scale = first->transform().local_scale();
+  detach(first);
+  for (size_t i = 1; i < pool.size(); ++i) {
+    if (!pool[i]) continue;
+    detach(pool[i].get());
+    pool[i]->transform().set_local_scale(scale);
+  }
+}
+
+void LegacySkeleton::detach(GameObject* o) {
+  if (o) o->transform().set_parent(nullptr, true);
+}
+
+void LegacySkeleton::launch(GameObject& o, const Transform& at, float along_up, Vec2 impulse) {
+  o.set_active(false);
+  Transform& t = o.transform();
+  t.set_position(Vec3{at.position2(), t.position().z});
+  t.set_rotation(at.rotation());
+  t.set_position(Vec3{t.position2() + t.up() * along_up, t.position().z});
+  auto* body = o.get_component<Rigidbody2D>();
+  if (body) {
+    body->set_position(t.position2());
+    body->set_rotation(t.rotation());
+    body->set_velocity({});
+    body->set_angular_velocity(0);
+  }
+  o.set_active(true);
+  if (body) body->add_force(impulse, ForceMode::Impulse);
+}
+
+void LegacySkeleton::shift(Rigidbody2D* body, Vec2 delta) {
+  if (body) body->move_position(body->position() + delta);
+}
+
+void LegacySkeleton::stop(Rigidbody2D* body) {
+  if (body) body->set_velocity({});
+}
+
+}  // namespace hf
