@@ -259,7 +259,7 @@ void build_match_scene() {
 
   // ---- fighters and their score texts ----
   for (int s = 0; s < 4; ++s) {
-    Vec2 feet = maps::spawn_points(maps::Layout::Flat)[static_cast<size_t>(s)];
+    Vec2 feet = maps::arena_of(0).spawns[static_cast<size_t>(s)];
     const std::string colours = gm ? gm->colour(s) : strings::kDefaultColour[s];
     PlayerDirection* pd = build_fighter(feet, colours);
     add_jump_and_shield(pd);

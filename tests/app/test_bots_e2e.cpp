@@ -41,21 +41,9 @@ struct Match {
   }
 };
 
-// One map of each authored arena layout.
-std::vector<int> arena_maps() {
-  std::vector<int> maps;
-  std::vector<bool> seen(hf::assets::maps::kLayoutCount, false);
-  for (int n = 0; n < hf::assets::maps::kMapCount; ++n) {
-    const auto* m = hf::assets::maps::built_in_map(n);
-    if (!m) continue;
-    const int layout = static_cast<int>(m->layout);
-    if (layout >= 0 && layout < hf::assets::maps::kLayoutCount && !seen[layout]) {
-      seen[layout] = true;
-      maps.push_back(n);
-    }
-  }
-  return maps;
-}
+// The six arenas of plain ground (flat, pit, walls, slopes, stage, bridge): the bots' fight
+// without hazards in the way.
+std::vector<int> arena_maps() { return {0, 1, 2, 3, 4, 5}; }
 
 // Plays every match, a few at a time in parallel; each stops soon after its end, or at the limit.
 void play(std::vector<Match>& matches) {

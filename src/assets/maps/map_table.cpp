@@ -13,27 +13,13 @@ constexpr const char* kRandomMapName = strings::kTextRandomMap;
 
 constexpr Color C(float r, float g, float b, float a = 1) { return {r, g, b, a}; }
 
-// The six authored layouts, in turn, for the maps that have no arena of their own yet. Maps
-// that switch their bottom limit off get the walled arena, which nobody can fall out of, and
-// the map that moves the third fighter gets the flat one, which has ground under every place.
-Layout layout_for(int number) {
-  switch (number) {
-    case 17: return Layout::Flat;
-    case 28: case 29: case 34: case 38: case 39: return Layout::Walls;
-    default: break;
-  }
-  int turn = number < 21 ? number : number - 1;
-  return static_cast<Layout>(turn % kLayoutCount);
-}
-
 MapEntry E(int number, const char* name, Color start, Color end) {
   MapEntry e;
   e.number = number;
   e.template_name = name;
   e.backdrop_start = start;
   e.backdrop_end = end;
-  e.layout = layout_for(number);
-  e.spawns = spawn_points(e.layout);
+  e.spawns = arena_of(number).spawns;
   return e;
 }
 

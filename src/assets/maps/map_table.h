@@ -10,13 +10,7 @@
 
 namespace hf::assets::maps {
 
-// The arena shapes authored so far; every template builds one of them.
-enum class Layout { Flat, PitPlatforms, Walls, Slopes, HighStage, NarrowBridge, Count };
-inline constexpr int kLayoutCount = static_cast<int>(Layout::Count);
-
-struct MapEntry : BuiltInMap {
-  Layout layout = Layout::Flat;
-};
+using MapEntry = BuiltInMap;
 
 inline constexpr int kMapCount = 42;  // numbers 0 to 41, 21 being the random pick
 
