@@ -60,10 +60,11 @@ void lever(GameObject* r) {
   slab(r, "Ground", -20, 20, 0, 2);
   p::build_lean_rotate(r, {0, 4.5f}, 8, true);
 }
+// The cross turns in a gap a jump wide: it lifts, tips and blocks whoever crosses.
 void wheel(GameObject* r) {
-  slab(r, "GroundLeft", -20, -6, 0, 2);
-  slab(r, "GroundRight", 6, 20, 0, 2);
-  p::build_rotation_middle(r, {0, 0}, 10);
+  slab(r, "GroundLeft", -20, -2.5f, 0, 2);
+  slab(r, "GroundRight", 2.5f, 20, 0, 2);
+  p::build_rotation_middle(r, {0, 0.5f}, 8);
 }
 
 }  // namespace
