@@ -57,4 +57,9 @@ GameObject* build_bolt(GameObject* parent, const std::string& name, const BoltTu
   return o;
 }
 
+GameObject* build_blast_template(GameObject* parent, const std::string& name, const BlastTuning& t) {
+  Engine::BuildScope scope(engine());
+  return build_blast(parent, name, t, nullptr);
+}
+
 }  // namespace hf::assets

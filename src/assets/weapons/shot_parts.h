@@ -29,4 +29,7 @@ struct BoltTuning {
 // A bolt on team 0's weapon layer with a hit detector. Built switched off.
 GameObject* build_bolt(GameObject* parent, const std::string& name, const BoltTuning& t);
 
+// A blast template of its own (build_blast with its own binding), built switched off.
+GameObject* build_blast_template(GameObject* parent, const std::string& name, const BlastTuning& t);
+
 }  // namespace hf::assets

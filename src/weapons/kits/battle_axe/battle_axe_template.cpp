@@ -180,14 +180,8 @@ GameObject* build_wind(GameObject* parent) {
 namespace kits {
 namespace {
 constexpr TemplateDef kEffects[] = {
-    {kBattleAxePunchTemplate, [](GameObject* p) {
-       Engine::BuildScope s(engine());
-       return build_blast(p, kBattleAxePunchTemplate, kPunch, nullptr);
-     }},
-    {kBattleAxeWaveTemplate, [](GameObject* p) {
-       Engine::BuildScope s(engine());
-       return build_blast(p, kBattleAxeWaveTemplate, kWave, nullptr);
-     }},
+    {kBattleAxePunchTemplate, [](GameObject* p) { return build_blast_template(p, kBattleAxePunchTemplate, kPunch); }},
+    {kBattleAxeWaveTemplate, [](GameObject* p) { return build_blast_template(p, kBattleAxeWaveTemplate, kWave); }},
     {kBattleAxeWindTemplate, build_wind},
 };
 }  // namespace

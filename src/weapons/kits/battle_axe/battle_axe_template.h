@@ -1,7 +1,7 @@
 // The battle axe kit, its punch burst, shock wave and wind, with their tuning.
 #pragma once
 
-#include "assets/weapons/kit_parts.h"
+#include "assets/weapons/shot_parts.h"
 
 namespace hf {
 

@@ -87,10 +87,7 @@ GameObject* build_boomerang(GameObject* parent) {
 namespace kits {
 namespace {
 constexpr TemplateDef kEffects[] = {
-    {kBoomerangBlastTemplate, [](GameObject* p) {
-       Engine::BuildScope s(engine());
-       return build_blast(p, kBoomerangBlastTemplate, kBlast, nullptr);
-     }},
+    {kBoomerangBlastTemplate, [](GameObject* p) { return build_blast_template(p, kBoomerangBlastTemplate, kBlast); }},
 };
 }  // namespace
 extern const KitRecord boomerang;

@@ -1,7 +1,7 @@
 // The boomerang kit and its hit explosion, with their tuning.
 #pragma once
 
-#include "assets/weapons/kit_parts.h"
+#include "assets/weapons/shot_parts.h"
 
 namespace hf {
 
