@@ -1,6 +1,7 @@
 #include "assets/legacy/legacy_table.h"
 
 #include "assets/legacy/bow_template.h"
+#include "assets/legacy/crossbow_template.h"
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
@@ -14,6 +15,7 @@ namespace hf::assets::legacy {
 namespace {
 constexpr LegacyTemplate kAll[] = {
     {"bow", bow::kTemplate, bow::build, bow::bind},
+    {"crossbow", crossbow::kTemplate, crossbow::build, crossbow::bind},
 };
 
 void for_tree(GameObject& o, const auto& fn) {

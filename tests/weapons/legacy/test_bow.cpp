@@ -111,6 +111,7 @@ TEST_F(BowTest, AHeldStickShootsEveryFiftySteps) {
   ASSERT_GE(shot_steps.size(), 3u);
   for (size_t i = 1; i < shot_steps.size(); ++i) EXPECT_EQ(shot_steps[i] - shot_steps[i - 1], 50);
   // The counter stops while the stick rests.
+  rest(1);  // the step after the release still counts the aim it stored
   const int held = arc->CoolDownShoot;
   rest(30);
   EXPECT_EQ(arc->CoolDownShoot, held);

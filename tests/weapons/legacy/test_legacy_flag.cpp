@@ -10,7 +10,7 @@ namespace {
 TEST(LegacyFlag, ListsTheNames) {
   auto r = run_game("--list-legacy");
   EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.out, "bow\n");
+  EXPECT_EQ(r.out, "bow\ncrossbow\n");
 }
 
 TEST(LegacyFlag, RefusesABadSlotOrName) {
@@ -19,6 +19,22 @@ TEST(LegacyFlag, RefusesABadSlotOrName) {
     EXPECT_EQ(r.exit_code, 2) << bad;
     EXPECT_NE(r.out.find("--legacy needs"), std::string::npos) << bad;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Both weapons in the hands of two humans, pushed, held and let go: the run plays through.
+TEST(LegacyFlag, AScriptedMatchPlaysWithBothWeapons) {
+  hf::testing::TempDir dir;
+  const std::string input = hf::testing::write_script(dir, "aim.txt",
+                                                      "0.1 0 -0.3 0.1\n0.1 1 0.3 0.1\n3 0 release\n3 1 release\n");
+  auto r = run_game("--types 0,0,-1,-1 --legacy 1:bow --legacy 2:crossbow --input " + input +
+                    " --seconds 5 --seed 3 --json");
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  ASSERT_TRUE(r.json.contains("slots")) << r.out;
+  EXPECT_EQ(r.json["slots"].size(), 2u);
 }
 
 }  // namespace
