@@ -26,7 +26,7 @@ class LegacyMounting : public System {
       GameObject* root = handout->player[slot].get();
       PlayerDirection* pd = handout->playDir[slot].get();
       if (!root || !pd || gm->TypePl[slot] == -1) continue;
-      assets::legacy::mount(name, *root, *pd, gm->TeamPl[slot]);
+      assets::legacy::mount(name, *root, *pd, gm->TeamPl[slot], gm->TypePl[slot] > 0);
     }
   }
 

@@ -71,11 +71,12 @@ GameObject* build(GameObject* parent) {
   return root;
 }
 
-void bind(GameObject& root, PlayerDirection& carrier) {
+void bind(GameObject& root, PlayerDirection& carrier, bool bot) {
   Arc* arc = root.get_component<Arc>();
   if (!arc) return;
   arc->sk.DirPlayer = &carrier;
   arc->sk.PlayerOneOrTwo = true;
+  arc->sk.botDriven = bot;
   arc->dir = &carrier;
   arc->AvantBras = carrier.mainsR[0].get();
   arc->AvantBras2 = carrier.mainsR[1].get();

@@ -19,7 +19,7 @@ inline constexpr float kHalfHeight = 0.45f; // metres from the grip to each end 
 inline constexpr BoltTuning kArrow{{0.05f, 0.6f}, 0.1f, 70, HitTuning{0.07f, 3, 3, 3, 2}, Color{0.72f, 0.5f, 0.25f}, 0.35f};
 
 GameObject* build(GameObject* parent);
-void bind(GameObject& root, PlayerDirection& carrier);
+void bind(GameObject& root, PlayerDirection& carrier, bool bot);
 }  // namespace assets::legacy::bow
 
 }  // namespace hf

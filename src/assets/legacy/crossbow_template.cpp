@@ -72,10 +72,11 @@ GameObject* build(GameObject* parent) {
   return root;
 }
 
-void bind(GameObject& root, PlayerDirection& carrier) {
+void bind(GameObject& root, PlayerDirection& carrier, bool bot) {
   if (arbalet* arb = root.get_component<arbalet>()) {
     arb->sk.DirPlayer = &carrier;
     arb->sk.PlayerOneOrTwo = true;
+    arb->sk.botDriven = bot;
   }
 }
 

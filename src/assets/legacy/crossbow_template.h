@@ -23,7 +23,7 @@ inline constexpr BoltTuning kBombBolt{{0.12f, 0.5f}, 0.25f, 90, HitTuning{0.2f, 
 inline constexpr BoltTuning kMultiBolt{{0.1f, 0.55f}, 0.2f, 90, HitTuning{0.15f, 7, 5, 5, 4}, Color{1, 0, 0}, 0.4f};
 
 GameObject* build(GameObject* parent);
-void bind(GameObject& root, PlayerDirection& carrier);
+void bind(GameObject& root, PlayerDirection& carrier, bool bot);
 }  // namespace assets::legacy::crossbow
 
 }  // namespace hf

@@ -44,7 +44,7 @@ void register_templates() {
     if (!e.has_template(t.template_name)) e.register_template(t.template_name, t.build);
 }
 
-GameObject* mount(const std::string& name, GameObject& fighter_root, PlayerDirection& carrier, int team) {
+GameObject* mount(const std::string& name, GameObject& fighter_root, PlayerDirection& carrier, int team, bool bot) {
   const LegacyTemplate* t = find(name);
   if (!t) return nullptr;
   register_templates();
@@ -68,7 +68,7 @@ GameObject* mount(const std::string& name, GameObject& fighter_root, PlayerDirec
     }
     for (Effect* ef : o.get_components<Effect>()) ef->Init(body, &carrier, team);
   });
-  t->bind(*root, carrier);
+  t->bind(*root, carrier, bot);
   const float s = fighter_root.transform().local_scale().x;
   if (s != 0) root->transform().set_local_scale(root->transform().local_scale() * (1 / s));
   return root;

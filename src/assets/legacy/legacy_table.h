@@ -17,7 +17,7 @@ struct LegacyTemplate {
   const char* template_name;
   GameObject* (*build)(GameObject* parent);
   // Gives the template's script its carrying fighter (and the fighter's parts it moves).
-  void (*bind)(GameObject& root, PlayerDirection& carrier);
+  void (*bind)(GameObject& root, PlayerDirection& carrier, bool bot);
 };
 
 std::span<const LegacyTemplate> all();
@@ -27,8 +27,10 @@ std::string list_text();
 // Registers every template with the engine (once per engine).
 void register_templates();
 // Puts template `name` in the first hand of the fighter of `carrier`, on the weapon layers of
-// `team`, in place of any kit that hand holds; returns its root, or null for an unknown name.
-GameObject* mount(const std::string& name, GameObject& fighter_root, PlayerDirection& carrier, int team);
+// `team`, in place of any kit that hand holds, aimed by a bot when `bot`; returns its root, or
+// null for an unknown name.
+GameObject* mount(const std::string& name, GameObject& fighter_root, PlayerDirection& carrier, int team,
+                  bool bot = false);
 
 }  // namespace assets::legacy
 }  // namespace hf

@@ -21,7 +21,7 @@ void LegacySkeleton::read_input() {
   if (!PlayerOneOrTwo) return;
   PlayerDirection* pd = DirPlayer.get();
   if (!pd) return;
-  if (pd->AI) {
+  if (pd->AI || botDriven) {
     direction = pd->direction * kBotAimScale;
     return;
   }

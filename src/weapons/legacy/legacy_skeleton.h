@@ -30,6 +30,8 @@ struct LegacySkeleton {
   Ref<PlayerDirection> DirPlayer;
   // The aim stick; without one a human's raw stick is read from the fighter's hub.
   Ref<FloatingJoystick> rightJoystick;
+  // Driven by a bot of the match even where the hub's own bot marker is not set.
+  bool botDriven = false;
 
   Vec2 direction{};  // this step's aim, normalised
   Vec2 Power{};      // the last non-zero aim

@@ -38,3 +38,17 @@ TEST(LegacyFlag, AScriptedMatchPlaysWithBothWeapons) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two bots, one with each weapon: the duel ends with a winner.
+TEST(LegacyFlag, ABotDuelEnds) {
+  auto r = run_game("--types 1,1,-1,-1 --health-bars on --legacy 1:bow --legacy 2:crossbow --seconds 180 --seed 4 --json");
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  EXPECT_FALSE(r.json["winner_team"].is_null()) << r.out;
+  double taken = 0;
+  for (auto& s : r.json["slots"]) taken += s["damage_taken"].get<double>();
+  EXPECT_GT(taken, 0.5);
+}
+
+}  // namespace
