@@ -5,45 +5,20 @@
 #include "fighter/balance.h"
 #include "fighter/char_hp.h"
 #include "weapons/legacy/arc.h"
-#include "weapons/weapon_fixture.h"
+#include "weapons/legacy/legacy_fixture.h"
 
 using namespace hf;
 
 namespace {
 
-// The bow in the hand of a fighter whose stick the test holds; an opponent stands far off.
-struct BowTest : hf::testing::WeaponFixture {
-  PlayerDirection* pd = nullptr;
+struct BowTest : hf::testing::LegacyFixture<Arc> {
   Arc* arc = nullptr;
-  int step = 0;        // steps the bow has run
-  int shots = 0;       // arrows that took off
-  std::vector<int> shot_steps;
 
   void SetUp() override {
-    WeaponFixture::SetUp();
-    pd = still_fighter(0, 1);
-    still_fighter(12, 0);
-    GameObject* root = assets::legacy::mount("bow", *pd->game_object(), *pd, 1);
-    ASSERT_TRUE(root);
-    arc = root->get_component<Arc>();
-    ASSERT_TRUE(arc);
+    LegacyFixture::SetUp();
+    mount("bow", 1);
+    arc = script;
   }
-  // One step with the raw stick at `v`; `touching` as the finger is.
-  void stick(Vec2 v, bool touching, int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      std::vector<bool> was;
-      for (auto& a : arc->SuperBullet) was.push_back(a && a->active_self());
-      pd->apply_stick(v, touching);
-      steps(1);
-      ++step;
-      for (size_t k = 0; k < arc->SuperBullet.size(); ++k)
-        if (arc->SuperBullet[k] && arc->SuperBullet[k]->active_self() && !was[k]) {
-          ++shots;
-          shot_steps.push_back(step);
-        }
-    }
-  }
-  void rest(int n) { stick({}, false, n); }
   // Waits out the first 100 steps, then pushes and lets go: the flurry starts on the release.
   void start_flurry(Vec2 aim) {
     rest(101);

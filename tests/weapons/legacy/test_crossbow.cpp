@@ -2,39 +2,20 @@
 
 #include "assets/legacy/legacy_table.h"
 #include "weapons/legacy/arbalet.h"
-#include "weapons/weapon_fixture.h"
+#include "weapons/legacy/legacy_fixture.h"
 
 using namespace hf;
 
 namespace {
 
-struct CrossbowTest : hf::testing::WeaponFixture {
-  PlayerDirection* pd = nullptr;
+struct CrossbowTest : hf::testing::LegacyFixture<arbalet> {
   arbalet* arb = nullptr;
-  int step = 0;
-  std::vector<int> shot_steps;
 
   void SetUp() override {
-    WeaponFixture::SetUp();
-    pd = still_fighter(0, 0);
-    still_fighter(12, 1);
-    GameObject* root = assets::legacy::mount("crossbow", *pd->game_object(), *pd, 0);
-    ASSERT_TRUE(root);
-    arb = root->get_component<arbalet>();
-    ASSERT_TRUE(arb);
+    LegacyFixture::SetUp();
+    mount("crossbow", 0);
+    arb = script;
   }
-  void stick(Vec2 v, bool touching, int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      std::vector<bool> was;
-      for (auto& a : arb->SuperBullet) was.push_back(a && a->active_self());
-      pd->apply_stick(v, touching);
-      steps(1);
-      ++step;
-      for (size_t k = 0; k < arb->SuperBullet.size(); ++k)
-        if (arb->SuperBullet[k] && arb->SuperBullet[k]->active_self() && !was[k]) shot_steps.push_back(step);
-    }
-  }
-  void rest(int n) { stick({}, false, n); }
   GameObject* special(int power) const {
     return (power == arbalet::kBombBolt ? arb->BulletUlt : arb->BulletUlt2)->game_object();
   }

@@ -1,0 +1,47 @@
+// A first-generation weapon in the hand of a fighter whose stick the test holds, with an
+// opponent far off, and the steps on which its pooled shots took off.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "assets/legacy/legacy_table.h"
+#include "weapons/weapon_fixture.h"
+
+namespace hf::testing {
+
+template <class Script>
+struct LegacyFixture : WeaponFixture {
+  PlayerDirection* pd = nullptr;
+  Script* script = nullptr;
+  int step = 0;  // steps the weapon has run
+  int shots = 0;
+  std::vector<int> shot_steps;
+
+  void mount(const std::string& name, int team) {
+    pd = still_fighter(0, team);
+    still_fighter(12, (team + 1) % 4);
+    GameObject* root = assets::legacy::mount(name, *pd->game_object(), *pd, team);
+    ASSERT_TRUE(root);
+    script = root->template get_component<Script>();
+    ASSERT_TRUE(script);
+  }
+  // Steps with the raw stick at `v`; `touching` as the finger is.
+  void stick(Vec2 v, bool touching, int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      std::vector<bool> was;
+      for (auto& a : script->SuperBullet) was.push_back(a && a->active_self());
+      pd->apply_stick(v, touching);
+      steps(1);
+      ++step;
+      for (size_t k = 0; k < script->SuperBullet.size(); ++k)
+        if (script->SuperBullet[k] && script->SuperBullet[k]->active_self() && !was[k]) {
+          ++shots;
+          shot_steps.push_back(step);
+        }
+    }
+  }
+  void rest(int n) { stick({}, false, n); }
+};
+
+}  // namespace hf::testing
