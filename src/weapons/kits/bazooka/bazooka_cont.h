@@ -28,6 +28,9 @@ class BazookaCont : public BehaviourOf<BazookaCont, WeaponController> {
   void fixed_update() override;
 
  private:
+  static constexpr int kHingeBuiltSteps = 2;  // physics steps after mounting by which the hinge is built
+  float facing = 1;                           // the side the tube points to: 1 right, -1 left
+  int stepsHeld = 0;                          // physics steps since mounting, up to kHingeBuiltSteps + 1
   void face(float x);
 };
 

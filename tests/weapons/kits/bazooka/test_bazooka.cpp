@@ -141,3 +141,18 @@ TEST_F(BazookaTest, TheLauncherFacesTheStickAndItsIndicatorShowsTheCooldown) {
   release(pd);
   EXPECT_EQ(bazooka->spIndic->color, bazooka_tuning::kReady);
 }
+
+// Turning the launcher mirrors only the tube's end of its hinge: the hand's end stays on the
+// hand, so a fighter who turns a hundred times still holds the tube at the hand.
+TEST_F(BazookaTest, TurningBackAndForthKeepsTheTubeAtTheHand) {
+  Rigidbody2D* hand = bazooka->hj->connected_body();
+  ASSERT_TRUE(hand);
+  const Vec2 held = bazooka->hj->connected_anchor();
+  auto gap = [&] { return (bazooka->RbBazzoka->position() - hand->position()).length(); };
+  const float start = gap();
+  for (int turn = 0; turn < 100; ++turn) {
+    hold(pd, {turn % 2 ? 0.8f : -0.8f, 0.6f}, 3);
+    EXPECT_EQ(bazooka->hj->connected_anchor(), held) << "turn " << turn;
+  }
+  EXPECT_LT(gap(), start + 0.5f);
+}
