@@ -1,6 +1,7 @@
 #include "assets/weapons/shot_parts.h"
 
 #include "arena/destroy_in_time.h"
+#include "assets/sounds/clips.h"
 #include "core/layers.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
@@ -9,6 +10,7 @@
 #include "weapons/effects/thrown_shots.h"
 #include "weapons/framework/collision_weapon.h"
 #include "weapons/framework/effect.h"
+#include "weapons/framework/instante_projectil.h"
 #include "weapons/framework/team_colour.h"
 
 namespace hf::assets {
@@ -60,6 +62,22 @@ GameObject* build_bolt(GameObject* parent, const std::string& name, const BoltTu
 GameObject* build_blast_template(GameObject* parent, const std::string& name, const BlastTuning& t) {
   Engine::BuildScope scope(engine());
   return build_blast(parent, name, t, nullptr);
+}
+
+InstanteProjectil* add_pellet_stream(GameObject* root, Rigidbody2D* rb, GameObject* spawn, int pool, float impulse,
+                                     const ParticleConteneur& effects) {
+  auto* stream = root->add_component<InstanteProjectil>();
+  stream->arme = root;
+  stream->rb = rb;
+  stream->SpawnPoint = spawn;
+  stream->shot = clip(ClipRole::Whoosh);
+  stream->volume = 0.3f;
+  stream->bullets.resize(static_cast<size_t>(pool));
+  stream->SpeedBullet = impulse;
+  stream->defaultRot = 90;
+  stream->ListPrefabEffect = &effects;
+  stream->set_enabled(false);
+  return stream;
 }
 
 }  // namespace hf::assets

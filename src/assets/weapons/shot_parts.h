@@ -6,6 +6,12 @@
 
 #include "assets/weapons/kit_parts.h"
 
+namespace hf {
+class InstanteProjectil;
+class Rigidbody2D;
+struct ParticleConteneur;
+}  // namespace hf
+
 namespace hf::assets {
 
 struct FlashTuning {
@@ -28,6 +34,12 @@ struct BoltTuning {
 };
 // A bolt on team 0's weapon layer with a hit detector. Built switched off.
 GameObject* build_bolt(GameObject* parent, const std::string& name, const BoltTuning& t);
+
+// The constant shot of a shooting kit: a pool of `pool` pellets fired from `spawn` with
+// `impulse` newton-seconds each, quiet (volume 0.3), turned 90 degrees onto the aim. Built
+// switched off; the kit's controller takes it as its ConstantShot.
+InstanteProjectil* add_pellet_stream(GameObject* root, Rigidbody2D* rb, GameObject* spawn, int pool, float impulse,
+                                     const ParticleConteneur& effects);
 
 // A blast template of its own (build_blast with its own binding), built switched off.
 GameObject* build_blast_template(GameObject* parent, const std::string& name, const BlastTuning& t);

@@ -2,6 +2,7 @@
 
 #include "assets/effects/effect_templates.h"
 #include "assets/sounds/clips.h"
+#include "assets/weapons/shot_parts.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"
@@ -118,18 +119,7 @@ GameObject* build_arm_cannon(GameObject* parent) {
   cont->Abilities = {Ref<ABILITY_CLASS>(add_shot(root, rb, spawn, bolt_effects(), kBoltImpulse, true)), Ref<ABILITY_CLASS>(laser),
                      Ref<ABILITY_CLASS>(add_shot(root, rb, spawn, plasma_effects(), kPlasmaImpulse, true))};
 
-  auto* stream = root->add_component<InstanteProjectil>();
-  stream->arme = root;
-  stream->rb = rb;
-  stream->SpawnPoint = spawn;
-  stream->shot = clip(ClipRole::Whoosh);
-  stream->volume = 0.3f;
-  stream->bullets.resize(kConstantPool);
-  stream->SpeedBullet = kPelletImpulse;
-  stream->defaultRot = 90;
-  stream->ListPrefabEffect = &pellet_effects();
-  stream->set_enabled(false);
-  cont->ConstantShot = stream;
+  cont->ConstantShot = add_pellet_stream(root, rb, spawn, kConstantPool, kPelletImpulse, pellet_effects());
   return root;
 }
 

@@ -1,6 +1,7 @@
 #include "weapons/kits/bazooka/bazooka_template.h"
 
 #include "assets/sounds/clips.h"
+#include "assets/weapons/shot_parts.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"
@@ -91,18 +92,7 @@ GameObject* build_bazooka(GameObject* parent) {
   banana->set_enabled(false);
   cont->BananaShot = banana;
 
-  auto* stream = root->add_component<InstanteProjectil>();
-  stream->arme = root;
-  stream->rb = rb;
-  stream->SpawnPoint = spawn;
-  stream->shot = clip(ClipRole::Whoosh);
-  stream->volume = 0.3f;
-  stream->bullets.resize(kConstantPool);
-  stream->SpeedBullet = kPelletImpulse;
-  stream->defaultRot = 90;
-  stream->ListPrefabEffect = &pellet_effects();
-  stream->set_enabled(false);
-  cont->ConstantShot = stream;
+  cont->ConstantShot = add_pellet_stream(root, rb, spawn, kConstantPool, kPelletImpulse, pellet_effects());
   return root;
 }
 
