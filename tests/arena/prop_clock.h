@@ -47,4 +47,11 @@ inline void expect_timelines(const std::vector<PropCase>& cases, float tolerance
   }
 }
 
+// What the prop tables sample of an object: local place, world x, turn (degrees) and x scale.
+inline float local_x(GameObject* o) { return o->transform().local_position().x; }
+inline float local_y(GameObject* o) { return o->transform().local_position().y; }
+inline float world_x(GameObject* o) { return o->transform().position().x; }
+inline float turned(GameObject* o) { return o->transform().local_rotation(); }
+inline float scale_x(GameObject* o) { return o->transform().local_scale().x; }
+
 }  // namespace hf::testing

@@ -22,14 +22,15 @@ using hf::testing::mix;
 using hf::testing::PropCase;
 using hf::testing::run_until;
 using hf::testing::Sample;
+using hf::testing::local_x;
+using hf::testing::local_y;
+using hf::testing::scale_x;
+using hf::testing::turned;
+using hf::testing::world_x;
 
 namespace {
 
 
-float local_y(GameObject* o) { return o->transform().local_position().y; }
-float local_x(GameObject* o) { return o->transform().local_position().x; }
-float scale_x(GameObject* o) { return o->transform().local_scale().x; }
-float turned(GameObject* o) { return o->transform().local_rotation(); }
 float alpha(GameObject* o) { return o->get_component<SpriteRenderer>()->color.a; }
 float green(GameObject* o) { return o->get_component<SpriteRenderer>()->color.g; }
 

@@ -23,14 +23,15 @@ using hf::testing::mix;
 using hf::testing::PropCase;
 using hf::testing::run_until;
 using hf::testing::Sample;
+using hf::testing::local_x;
+using hf::testing::local_y;
+using hf::testing::scale_x;
+using hf::testing::turned;
+using hf::testing::world_x;
 
 namespace {
 
 
-float local_y(GameObject* o) { return o->transform().local_position().y; }
-float world_x(GameObject* o) { return o->transform().position().x; }
-float turned(GameObject* o) { return o->transform().local_rotation(); }
-float scale_x(GameObject* o) { return o->transform().local_scale().x; }
 float scale_y(GameObject* o) { return o->transform().local_scale().y; }
 
 GameObject* lids_of(GameObject* rock) { return rock->transform().find("Eyelids")->game_object(); }
