@@ -170,11 +170,16 @@ bool parse_int(const std::string& s, int& out) {
   return true;
 }
 
+bool playable_mode(int m) {
+  return modes::is_slot_mode(m) || m == modes::kSurvival || m == modes::kFootball || m == modes::kTournament;
+}
+
 // Level files are maps 42, 43, ... in the order of the level folder's listing.
 constexpr int kLastMapNumber = match_rules::kFirstEditorMap + 100000;
 
 void register_handoff_flags() {
-  register_game_flag({"mode", "M", "fighter slots 1-4 (default: the number of present slots)"});
+  register_game_flag({"mode", "M",
+                      "fighter slots 1-4 (default: the number of present slots), 5 survival, 7 football, 9 tournament"});
   register_game_flag({"map", "N", "map 0-41 (21 draws one from the random pool); 42 and up: the level files"});
   register_game_flag({"matches", "N", "play N matches in a row through the replay button"});
 }
@@ -184,7 +189,8 @@ std::string apply_handoff_flags(const Options& opt, GameManager& gm, bool& any) 
   for (auto& [name, value] : opt.game_flags) {
     if (name == "mode") {
       int m = 0;
-      if (!parse_int(value, m) || m < 1 || m > 4) return "--mode needs a number of fighter slots from 1 to 4";
+      if (!parse_int(value, m) || !playable_mode(m))
+        return "--mode needs a number of fighter slots from 1 to 4, or 5 (survival), 7 (football), 9 (tournament)";
       gm.Mode = m;
       any = true;
     } else if (name == "map") {
@@ -304,10 +310,15 @@ std::string configure_match(const Options& opt) {
     const int present = present_slots(gm->TypePl);
     const bool mode_given =
         std::any_of(opt.game_flags.begin(), opt.game_flags.end(), [](auto& f) { return f.first == "mode"; });
-    if (mode_given && present > gm->Mode)
+    if (mode_given && modes::is_slot_mode(gm->Mode) && present > gm->Mode)
       return "--mode " + std::to_string(gm->Mode) + " has fewer fighter slots than the " + std::to_string(present) +
              " present slots of --types";
-    if (!modes::is_slot_mode(gm->Mode)) gm->Mode = std::max(1, present);
+    // Football is a duel of slots 1 and 2.
+    if (mode_given && gm->Mode == modes::kFootball &&
+        (gm->TypePl[0] < 0 || gm->TypePl[1] < 0 || gm->TypePl[2] >= 0 || gm->TypePl[3] >= 0))
+      return "--mode 7 (football) needs slots 1 and 2 present and slots 3 and 4 absent, like --types 0,3,-1,-1";
+    // A special mode is played only when asked for; a stored one gives way to a free fight.
+    if (!mode_given && !modes::is_slot_mode(gm->Mode)) gm->Mode = std::max(1, present);
     gm->SaveParam();
   }
   if (opt.json && !e.system<MatchProbe>()) e.add_system(std::make_unique<MatchProbe>());

@@ -154,8 +154,12 @@ TEST(MatchRun, BadFlagsAndInputsExitTwoBeforeTheRun) {
   const struct {
     std::string flags, message;
   } cases[] = {
-      {"--mode 5", "--mode needs a number of fighter slots from 1 to 4"},
-      {"--mode 0", "--mode needs a number of fighter slots from 1 to 4"},
+      {"--mode 6", "--mode needs a number of fighter slots from 1 to 4, or 5 (survival), 7 (football), 9"},
+      {"--mode 0", "--mode needs a number of fighter slots from 1 to 4, or 5"},
+      {"--mode 8", "--mode needs a number of fighter slots from 1 to 4, or 5"},
+      {"--mode 10", "--mode needs a number of fighter slots from 1 to 4, or 5"},
+      {"--mode 7 --types 0,1,2,-1", "--mode 7 (football) needs slots 1 and 2 present and slots 3 and 4 absent"},
+      {"--mode 7 --types 0,-1,-1,-1", "--mode 7 (football) needs slots 1 and 2 present"},
       {"--mode 1 --types 0,1,2,3", "--mode 1 has fewer fighter slots than the 4 present slots of --types"},
       {"--mode 2 --types 0,1,2,-1", "--mode 2 has fewer fighter slots than the 3 present slots of --types"},
       {"--map 1000000", "--map needs a map number from 0 to 41"},
