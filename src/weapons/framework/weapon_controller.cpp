@@ -107,8 +107,14 @@ void WeaponController::take_team_layer(int team) {
 
 void WeaponController::mount_on(Rigidbody2D* limb) {
   GameObject* o = game_object();
-  if (limb) o->transform().set_position(Vec3{limb->position(), o->transform().position().z});
+  if (limb && initShape.move_to_limb) o->transform().set_position(Vec3{limb->position(), o->transform().position().z});
   o->set_active(true);
+}
+
+void WeaponController::set_impact_push(float force, float radius) {
+  if (colWeap.empty() || !colWeap[0] || !colWeap[0]->impact) return;
+  colWeap[0]->impact->set_force_magnitude(force);
+  if (auto* c = colWeap[0]->impact->game_object()->get_component<CircleCollider2D>()) c->set_radius(radius);
 }
 
 bool WeaponController::count_down() {

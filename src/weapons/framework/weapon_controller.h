@@ -33,6 +33,7 @@ struct InitShape {
   bool switch_off_first = true;  // step 1: the kit object off until it is placed
   bool keep_part = true;         // step 2: PartEquipped = equipedPart
   SlotClaim claim = SlotClaim::ByCode;
+  bool move_to_limb = true;      // step 8: placed at the limb (else switched on where it stands)
 };
 
 // A limb of the owner, for joints that hold on to a limb other than the one the kit is given.
@@ -92,6 +93,9 @@ class WeaponController : public WEAPON_CLASS {
   void bind_contacts(PlayerDirection* owner, int team);                  // 5
   void take_team_layer(int team);                                        // 7
   void mount_on(Rigidbody2D* limb);                                      // 8
+  // The push of the first contact component's impact object: its point effector's force
+  // (newtons) and the radius of its circle (metres).
+  void set_impact_push(float force, float radius);
 
   // ---- the physics step ----
   // 1. Counts StartGame and the cooldown down (and the constant shot's steps up); true on the

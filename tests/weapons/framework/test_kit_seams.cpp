@@ -8,6 +8,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "weapons/framework/behaviour_of.h"
 #include "weapons/framework/kit_ability.h"
+#include "weapons/framework/kit_controller.h"
 #include "weapons/framework/weapon_controller.h"
 #include "weapons/weapon_fixture.h"
 
@@ -68,6 +69,9 @@ struct DrawCont : BehaviourOf<DrawCont, WeaponController> {
 struct TwoHandCont : BehaviourOf<TwoHandCont, WeaponController> {
   void activePower(int, int) override {}
 };
+
+// A kit of the shared controller with nothing of its own.
+struct PlainKit : BehaviourOf<PlainKit, KitController> {};
 
 struct KitSeamsTest : hf::testing::WeaponFixture {
   // A small kit body under the owner's object carrying controller C, built as a template would.
@@ -248,5 +252,82 @@ TEST_F(KitSeamsTest, SlotClaimsByCodeAndTheFixedClaimsOfKitsThatIgnoreTheCode) {
     const std::array<bool, 4> after{owner->main1eq, owner->main2eq, owner->pied1eq, owner->pied2eq};
     EXPECT_EQ(static_cast<bool>(object), c.kept) << static_cast<int>(c.claim) << " code " << c.code;
     EXPECT_EQ(after, c.after) << static_cast<int>(c.claim) << " code " << c.code;
+  }
+}
+
+TEST_F(KitSeamsTest, TheSharedControllerPushesItsBodyAsItsHandlingSays) {
+  Physics2D::set_gravity({0, 0});
+  struct Case {
+    Handling handling;
+    float speed;  // m/s gained in one step by a free 0.5 kg body, stick (0, 1), factor 100
+  };
+  float x = -20;
+  for (Case c : {Case{Handling::PerStep, 100 * 0.02f * 0.02f / 0.5f}, Case{Handling::PerForce, 100 * 0.02f / 0.5f},
+                 Case{Handling::None, 0}}) {
+    PlayerDirection* owner = still_fighter(x += 4, 0);
+    auto* kit = bare_kit<PlainKit>(owner);
+    kit->InitWeapon(owner->mainsR[0].get(), 0, owner, 0, 0);
+    Rigidbody2D* free_body = nullptr;
+    {
+      Engine::BuildScope scope(*eng);
+      GameObject* o = eng->create_object("Free", nullptr);
+      o->transform().set_position(Vec3{x, 40, 0});
+      free_body = o->add_component<Rigidbody2D>();
+      free_body->set_mass(0.5f);
+      o->add_component<CircleCollider2D>()->set_radius(0.1f);
+    }
+    kit->Rb = free_body;
+    kit->maniement = 100;
+    kit->handling = c.handling;
+    steps(1);
+    hold(owner, {0, 1}, 1);
+    EXPECT_NEAR(free_body->velocity().y, c.speed, 0.001f) << static_cast<int>(c.handling);
+    EXPECT_NEAR(free_body->velocity().x, 0, 0.001f);
+  }
+}
+
+TEST_F(KitSeamsTest, TheSharedControllerTintsByTeamOrAbilityAndFiresTheLoadedAbilityWhenItSaysSo) {
+  const ColorSheme teams{{Color{1, 0, 0}, Color{0, 1, 0}, Color{0, 0, 1}, Color{1, 1, 0}}};
+  WeaponData data{{5, 6}, {20, 30}, {Color{0.1f, 0.1f, 0.1f}, Color{0.2f, 0.2f, 0.2f}}};
+  struct Case {
+    int team;
+    bool by_team;
+    bool loaded;
+    int fired;     // the ability the release runs, with AbilityActive 1
+    Color ready;   // the tint at start and at the cooldown's end
+  };
+  float x = -20;
+  for (Case c : {Case{2, true, false, 0, Color{0, 0, 1}}, Case{3, true, true, 1, Color{1, 1, 0}},
+                 Case{1, false, true, 1, Color{0.2f, 0.2f, 0.2f}}}) {
+    SCOPED_TRACE(c.team);
+    PlayerDirection* owner = still_fighter(x += 4, c.team);
+    auto* kit = bare_kit<PlainKit>(owner);
+    SpriteRenderer* sp = nullptr;
+    {
+      Engine::BuildScope scope(*eng);
+      sp = kit->game_object()->add_component<SpriteRenderer>();
+    }
+    kit->weapData = &data;
+    kit->sp = {Ref<SpriteRenderer>(sp)};
+    kit->cooldownTint = Color::black();
+    kit->colTeamIndic = c.by_team ? &teams : nullptr;
+    kit->firesLoaded = c.loaded;
+    kit->AbilityActive = 1;
+    std::array<Recorder*, 2> abilities{ability_on<Recorder>(kit->game_object()), ability_on<Recorder>(kit->game_object())};
+    kit->Abilities = {Ref<ABILITY_CLASS>(abilities[0]), Ref<ABILITY_CLASS>(abilities[1])};
+    kit->InitWeapon(owner->mainsR[0].get(), 0, owner, c.team, 0);
+    release(owner, hf::testing::kKitStartSteps);
+    EXPECT_EQ(sp->color, c.ready);
+    hold(owner, {1, 0}, 1);
+    release(owner);
+    const Recorder* ran = abilities[static_cast<size_t>(c.fired)];
+    EXPECT_EQ(ran->durations, (std::vector<int>{c.fired == 0 ? 5 : 6}));
+    EXPECT_EQ(ran->team, c.team);
+    EXPECT_EQ(kit->TimeAbilityActive, c.fired == 0 ? 20 : 30);
+    EXPECT_EQ(sp->color, Color::black());
+    release(owner, kit->TimeAbilityActive - 1);
+    EXPECT_EQ(sp->color, Color::black()) << "until the cooldown's last step";
+    release(owner);
+    EXPECT_EQ(sp->color, c.ready);
   }
 }

@@ -11,10 +11,7 @@ BattleAxedCont::BattleAxedCont() { initShape.switch_off_first = false; }
 void BattleAxedCont::InitWeapon(Rigidbody2D* attachedMembre, int variance, PlayerDirection* playdirPl, int NumTeam,
                                 int equipedPart) {
   WeaponController::InitWeapon(attachedMembre, variance, playdirPl, NumTeam, equipedPart);
-  if (!colWeap.empty() && colWeap[0] && colWeap[0]->impact) {
-    colWeap[0]->impact->set_force_magnitude(kImpactForce);
-    if (auto* c = colWeap[0]->impact->game_object()->get_component<CircleCollider2D>()) c->set_radius(kImpactRadius);
-  }
+  set_impact_push(kImpactForce, kImpactRadius);
   // The handle swings on the hand by itself, out of the kit's hierarchy, with the blade on it.
   if (rbManche) {
     rbManche->transform().set_parent(transform().parent());

@@ -22,6 +22,8 @@ struct KitPlay {
 // Slot 1 stands at x = -2 and slot 2 at x = 2; the kits wait 2 s. Pulling the stick away from
 // the opponent and letting go fires towards it.
 constexpr KitPlay kKits[] = {
+    // Thrown at the opponent the way the stick points, 11 steps after the release.
+    {1, "Dagger", "dagger", "2.2 0 1 0\n2.5 0 release\n", 2.76, 0.05},
     {8, "Arm cannon", "arm_cannon", "2.2 0 -1 0\n2.5 0 release\n", 2.56, 0.05},
     {3, "Bazooka", "bazooka", "2.2 0 -1 0\n2.5 0 release\n", 2.56, 0.05},
     // Thrown the way the stick points.
@@ -52,6 +54,7 @@ double taken(const RunResult& r, int slot) { return r.json["slots"][slot]["damag
 TEST(KitsPlayed, EachKitIsListedUnderItsNumber) {
   auto list = run_game("--list-weapons");
   ASSERT_EQ(list.exit_code, 0);
+  list.out = "\n" + list.out;  // every line, the first too, starts after a line break
   for (const KitPlay& k : kKits) {
     EXPECT_NE(list.out.find("\n" + std::to_string(k.number) + " " + k.name + "\n"), std::string::npos) << list.out;
     EXPECT_TRUE(hf::assets::has_kit(k.number)) << k.name;
