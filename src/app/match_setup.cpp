@@ -20,7 +20,9 @@
 #include "modes/game_begin.h"
 #include "modes/in_game_manag.h"
 #include "modes/match_rules.h"
+#include "modes/level_list.h"
 #include "modes/stickman_manag.h"
+#include "modes/tournament_opponent.h"
 #include "modes/weapon_choose.h"
 #include "modes/weapon_mount.h"
 #include "platform/engine/engine.h"
@@ -133,6 +135,8 @@ class MatchSeries : public System {
     if (!ref) ref = engine().find_object_of_type<StickmanManag>(true);
     if (!ref) return;
     if (ref != current_.get()) {
+      // A tournament series goes on to the next fight after its last one: that one is not played.
+      if (series().matches > 0 && static_cast<int>(series().lines.size()) >= series().matches) return;
       current_ = ref;
       recorded_ = false;
     }
@@ -140,6 +144,13 @@ class MatchSeries : public System {
     if (!recorded_) {
       recorded_ = true;
       ended_at_ = engine().time().unscaled_time;
+      // A tournament fight goes on through its stage panel at once: the next round after a
+      // win, the stage again after a loss; the line shows where that leaves the position.
+      if (GameManager* gm = GameManager::get(); gm && gm->Mode == modes::kTournament && series().matches > 0)
+        if (inGameManag* o = engine().find_object_of_type<inGameManag>(true)) {
+          replayed_ = ref;
+          ref->WinningTeam == 0 ? o->NextRound() : o->RestartStage();
+        }
       series().lines.push_back(match_json_line());
     }
     const bool more = static_cast<int>(series().lines.size()) < series().matches;
@@ -236,6 +247,12 @@ void add_match_result(nlohmann::json& out) {
   out["gold_total"] = gm ? gm->coins : 0;
   out["exp_total"] = gm ? gm->exp : 0;
   out["level"] = gm ? match_rules::level_of_exp(gm->exp) : 0;
+  if (gm && gm->Mode == modes::kTournament) {
+    zert1* z = engine().find_object_of_type<zert1>(true);
+    out["b1_before"] = z && z->played >= 0 ? json(z->played) : json(nullptr);
+    out["b1_after"] = gm->b1;
+    out["opponent"] = z ? json(level_list::decode(z->Data, "").name) : json(nullptr);
+  }
   for (auto& slot : out["slots"]) {
     const int k = slot["slot"].get<int>() - 1;
     const int pick = handout ? handout->choice(k) : -1;
@@ -319,6 +336,8 @@ std::string configure_match(const Options& opt) {
       return "--mode 7 (football) needs slots 1 and 2 present and slots 3 and 4 absent, like --types 0,3,-1,-1";
     // A special mode is played only when asked for; a stored one gives way to a free fight.
     if (!mode_given && !modes::is_slot_mode(gm->Mode)) gm->Mode = std::max(1, present);
+    gm->Survival = gm->Mode == modes::kSurvival;
+    gm->TwoPlayerSurvival = gm->Survival && present == 2;
     gm->SaveParam();
   }
   if (opt.json && !e.system<MatchProbe>()) e.add_system(std::make_unique<MatchProbe>());

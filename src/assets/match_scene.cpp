@@ -7,6 +7,7 @@
 #include "assets/fighter_template.h"
 #include "assets/maps/layouts.h"
 #include "assets/maps/map_table.h"
+#include "assets/modes/tournament_scene.h"
 #include "core/game_manager.h"
 #include "core/game_modes.h"
 #include "core/layers.h"
@@ -258,11 +259,13 @@ void build_match_scene() {
   ready_go->ReadyGo1 = clip(ClipRole::Countdown);
 
   // ---- fighters and their score texts ----
+  std::array<PlayerDirection*, 4> fighters{};
   for (int s = 0; s < 4; ++s) {
     Vec2 feet = maps::arena_of(0).spawns[static_cast<size_t>(s)];
     const std::string colours = gm ? gm->colour(s) : strings::kDefaultColour[s];
     PlayerDirection* pd = build_fighter(feet, colours);
     add_jump_and_shield(pd);
+    fighters[static_cast<size_t>(s)] = pd;
     GameObject* root = pd->game_object();
     root->set_name("Fighter" + std::to_string(s + 1));
     // Human input waits to be switched on by the hand-out.
@@ -295,11 +298,6 @@ void build_match_scene() {
   }
   begin->ready = ready;
   begin->go = go;
-  GameObject* round = ui::make_text(canvas, "RoundBanner", "", at({0.5f, 0.5f}, {0, 80}, {900, 160}), 90, kGold);
-  round->transform().set_local_scale(Vec3{0, 0, 0});
-  round->set_active(false);
-  begin->ssob = round;
-
   GameObject* winner = ui::make_text(canvas, "Winner", "", at({0.5f, 1}, {0, -170}, {1200, 150}), 110, kGold);
   winner->get_component<UiText>()->outline_copies = 6;
   winner->set_active(false);
@@ -385,6 +383,8 @@ void build_match_scene() {
   trans->Transparent = 1;
   overlay->transition = fade;
   ads->transi = fade;
+
+  build_tournament_parts(canvas, begin, referee, overlay, framing, fighters);
 }
 
 }  // namespace hf::assets

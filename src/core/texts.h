@@ -41,6 +41,8 @@ inline constexpr const char* kTextFinalRound = "FINAL ROUND";
 inline constexpr const char* kTextRoundPrefix = "ROUND ";
 inline constexpr const char* kTextRoundSuffix = "";
 inline constexpr const char* kTextStagePrefix = "STAGE ";
+inline constexpr const char* kTextFourthFight = "SEMI-FINAL";
+inline constexpr const char* kTextFifthFight = "FIGHT FOR THE STAGE";
 // Level tiles.
 inline constexpr const char* kTextSwitchOn = "ON";
 inline constexpr const char* kTextSwitchOff = "OFF";

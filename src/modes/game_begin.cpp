@@ -102,7 +102,7 @@ void GameBegin::banners() {
       if (roundText)
         roundText->text = strings::kTextRoundPrefix + std::to_string(round + 1) + strings::kTextRoundSuffix;
     }
-    if (GameObject* s = roundSlider.get()) s->transform().set_local_scale(Vec3{round / 4.0f, 1, 1});
+    if (UiSlider* s = roundSlider.get()) s->set_value(static_cast<float>(round));
     if (stageText) stageText->text = strings::kTextStagePrefix + std::to_string(stage);
     start_routine(grow_banner(ssob, 0.1f, Vec3{1, 1, 0}, 1.5f, [self] { if (self) self->HideRound(); }));
     return;

@@ -15,6 +15,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/text_renderer.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/slider.h"
 
 namespace hf {
 
@@ -47,8 +49,8 @@ class GameBegin : public Behaviour<GameBegin> {
   // Right, left, top and bottom limits of the arena.
   std::array<Ref<GameObject>, 4> LimiteDeLaMap;
   // The tournament round display.
-  Ref<TextRenderer> rNum, roundText, stageText;
-  Ref<GameObject> roundSlider;
+  Ref<UiText> rNum, roundText, stageText;
+  Ref<UiSlider> roundSlider;  // 0 to 4: the rounds of the stage already won
   std::vector<Ref<GameObject>> Ceps;
   std::array<Ref<GameObject>, 4> Player;     // the fighters' roots, slots 1 to 4
   Ref<Camera> camera;

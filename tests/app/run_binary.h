@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,21 @@ inline RunResult run_game(const std::string& args) {
     if (!r.json.is_discarded()) break;
   }
   return r;
+}
+
+// Every line of a run's output that is a JSON object (one per match of a series).
+inline std::vector<nlohmann::json> result_lines(const RunResult& r) {
+  std::vector<nlohmann::json> out;
+  std::istringstream in(r.out);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] == '{') out.push_back(nlohmann::json::parse(line, nullptr, false));
+  return out;
+}
+
+// The preference store a run left in its data folder.
+inline nlohmann::json stored_prefs(const TempDir& dir) {
+  std::ifstream f(dir.path() / "prefs.json");
+  return nlohmann::json::parse(f, nullptr, false);
 }
 
 inline std::string write_script(const TempDir& dir, const std::string& name, const std::string& text) {

@@ -31,14 +31,6 @@ std::string bomb_lobs() {
 // The second human walks right off the end of the arena, the same way in every match.
 const std::string kOffTheEdge = "0 1 1 0\n";
 
-std::vector<nlohmann::json> result_lines(const RunResult& r) {
-  std::vector<nlohmann::json> out;
-  std::istringstream in(r.out);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line[0] == '{') out.push_back(nlohmann::json::parse(line, nullptr, false));
-  return out;
-}
-
 // A series of n paid matches on dir, the second human walking off the edge in each: one
 // result line per match.
 std::vector<nlohmann::json> paid_series(const TempDir& dir, int n) {
@@ -49,11 +41,6 @@ std::vector<nlohmann::json> paid_series(const TempDir& dir, int n) {
   auto lines = result_lines(r);
   EXPECT_EQ(lines.size(), static_cast<size_t>(n)) << r.out;
   return lines;
-}
-
-nlohmann::json stored_prefs(const TempDir& dir) {
-  std::ifstream f(dir.path() / "prefs.json");
-  return nlohmann::json::parse(f, nullptr, false);
 }
 
 }  // namespace

@@ -189,15 +189,22 @@ TEST_F(MatchSceneTest, TheMatchBringsUpTheAdvertManagerAndARewardContinuesATourn
   ads::AdsSdk::instance().set_provider(ads::make_provider("off"));
 }
 
-// A stored tournament mode, which has no stage panel here, ends like any match: with the
-// replay button.
-TEST_F(MatchSceneTest, AStoredTournamentModeEndsWithTheReplayButton) {
-  gm->Mode = modes::kTournament;
-  load();
-  StickmanManag* ref = eng->find_object_of_type<StickmanManag>(true);
-  ASSERT_TRUE(ref && ref->ReplayButton);
-  ref->ShowEndPanel();
-  EXPECT_TRUE(ref->ReplayButton->active_self());
+// A tournament fight ends on its stage panel, with the stage's progress bar and no replay
+// button; any other mode ends with the replay button.
+TEST_F(MatchSceneTest, ATournamentFightEndsOnItsStagePanelAndOtherModesWithReplay) {
+  for (int mode : {modes::kTournament, 2}) {
+    gm->Mode = mode;
+    gm->TypePl = {0, -1, -1, -1};
+    load();
+    StickmanManag* ref = eng->find_object_of_type<StickmanManag>(true);
+    ASSERT_TRUE(ref && ref->ReplayButton);
+    ref->WinningTeam = 0;
+    ref->ShowEndPanel();
+    const bool tournament = mode == modes::kTournament;
+    EXPECT_EQ(ref->ReplayButton->active_self(), !tournament) << mode;
+    EXPECT_EQ(eng->find_including_inactive("RoundWon")->active_self(), tournament) << mode;
+    EXPECT_EQ(eng->find_including_inactive("StageProgress")->active_self(), tournament) << mode;
+  }
 }
 
 // Outline style 0 takes the skin's outline away, 1 keeps the template's dark rim, 2 whitens it.
