@@ -36,6 +36,8 @@ constexpr KitPlay kKits[] = {
     {11, "Boots", "boots", "2.2 0 1 0.3\n3.0 0 release\n", 3.16, 0.02},
     // A card thrown the way the stick points (seed 7 draws a red one, which explodes on the hit).
     {21, "Cards", "card", "2.2 0 1 0.1\n2.4 0 release\n", 2.5, 0.01},
+    // Swung at the opponent and let go: the blade grows and rolls along the ground into it.
+    {42, "Circular saw", "circular_saw", "2.2 0 1 0.2\n2.5 0 release\n", 2.7, 0.02},
 };
 
 RunResult duel(const TempDir& dir, const KitPlay& k, const std::string& script, double seconds,
