@@ -34,8 +34,6 @@ log::Level level_from(const std::string& s) {
   return log::Level::Info;
 }
 
-// Pictures written by --screenshot, in pixels.
-constexpr int kShotWidth = 1280, kShotHeight = 720;
 // Frame pacing when the driver has no vsync: about 60 frames per second.
 constexpr double kFrameSeconds = 1.0 / 60;
 
@@ -44,7 +42,7 @@ bool finished() { return hooks().finished && hooks().finished(); }
 // The frame's input: the sticks (scripted or from the events pumped before) at this time.
 FrameIO frame_io(Engine& eng, Window* window) {
   FrameIO io;
-  io.input = [&eng] { Input::begin_frame(eng.time().time); };
+  io.input = [&eng] { Input::begin_frame(eng.time().time, eng.time().unscaled_time); };
   if (window) io.present = [window] { window->present(); };
   return io;
 }
@@ -80,6 +78,8 @@ bool run_windowed(Engine& eng, const Options& opt, int64_t max_steps) {
   std::string err;
   WindowOptions wo;
   wo.fullscreen = opt.fullscreen;
+  wo.width = opt.window_width;
+  wo.height = opt.window_height;
   auto window = Window::open(wo, &err);
   if (!window) {
     log::error(err);
@@ -109,9 +109,9 @@ bool run_windowed(Engine& eng, const Options& opt, int64_t max_steps) {
 }
 
 // Draws the current frame offscreen and writes it as a PNG.
-bool write_screenshot(const std::string& path) {
+bool write_screenshot(const std::string& path, int width, int height) {
   std::string err;
-  auto r = Renderer::offscreen(kShotWidth, kShotHeight, &err);
+  auto r = Renderer::offscreen(width, height, &err);
   if (r) {
     r->render_frame();
     if (r->save_png(path, &err)) return true;
@@ -164,6 +164,7 @@ int run(const std::vector<std::string>& args) {
     }
     Input::set_script(std::move(script.events));
   }
+  Input::set_script_window(opt.window_width, opt.window_height);
 
   Engine eng;
   if (std::string err = install_platform_services(opt); !err.empty()) {
@@ -190,14 +191,15 @@ int run(const std::vector<std::string>& args) {
   if (opt.steps) max_steps = *opt.steps;
   if (opt.seconds) max_steps = static_cast<int64_t>(std::ceil(*opt.seconds / eng.time().fixed_delta_time - 1e-9));
 
-  // Until the menu exists, a run starts in the match unless a scene is asked for.
-  eng.load_scene_now(opt.scene_given ? opt.scene : 1);
+  // The game opens on the menu, as on a phone; match flags have written the set-up and start
+  // the match directly.
+  eng.load_scene_now(opt.scene_given ? opt.scene : starts_match(opt) ? 1 : 0);
   if (opt.headless || !run_windowed(eng, opt, max_steps)) {
     if (!opt.headless) log::warn("running headless");
     run_headless(eng, max_steps, series_matches());
   }
   int code = 0;
-  if (!opt.screenshot.empty() && !write_screenshot(opt.screenshot)) code = 1;
+  if (!opt.screenshot.empty() && !write_screenshot(opt.screenshot, opt.window_width, opt.window_height)) code = 1;
   if (opt.json) std::cout << (hooks().json_result ? hooks().json_result() : match_json()) << std::endl;
   return code;
 }

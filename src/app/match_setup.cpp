@@ -396,6 +396,13 @@ std::string current_match_json() {
     slots.push_back(j);
   }
   out["slots"] = slots;
+  out["scene"] = engine().active_scene().build_index();
+  if (gm) {
+    json weapons = json::array();
+    for (int s = 0; s < 4; ++s) weapons.push_back(gm->weapon(s));
+    out["setup"] = {{"mode", gm->Mode}, {"types", gm->TypePl}, {"teams", gm->TeamPl}, {"map", gm->map},
+                    {"weapons", weapons}, {"health_bars", gm->HealthBar}};
+  }
   out["steps"] = engine().time().step_count;
   out["seed"] = engine().random().seed();
   add_match_result(out);
@@ -406,6 +413,15 @@ std::string MatchSeries::match_json_line() { return current_match_json(); }
 }  // namespace
 
 int series_matches() { return series().matches; }
+
+bool starts_match(const Options& opt) {
+  static const char* const kMatchFlags[] = {"types", "teams", "health-bars", "rules", "weapons",
+                                            "mode", "map", "matches", "legacy"};
+  for (auto& [name, value] : opt.game_flags)
+    for (const char* f : kMatchFlags)
+      if (name == f) return true;
+  return false;
+}
 
 std::string match_json() {
   // A series prints one line per finished match, and the match still going when the run

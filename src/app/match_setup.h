@@ -15,6 +15,9 @@ std::string info_request(const Options& opt);
 // Creates the game state when there is none, applies the flags; returns an error text or "".
 std::string configure_match(const Options& opt);
 std::string match_json();
+// Whether the flags set up a match (slots, teams, rules, weapons, mode, map, a series or a
+// first-generation weapon): the run then starts in the match rather than on the menu.
+bool starts_match(const Options& opt);
 // Matches asked for by --matches; 0 for a single match.
 int series_matches();
 

@@ -55,7 +55,8 @@ std::string usage() {
        "                         (a regular file of at most 16 MiB)\n"
        "  --json                 print the result as one JSON object at the end\n"
        "  --log LEVEL            debug, info, warn, error or quiet\n"
-       "  --fullscreen           start in fullscreen (toggle with F11)\n";
+       "  --fullscreen           start in fullscreen (toggle with F11)\n"
+       "  --window WxH           window and screenshot size in pixels (default 1280x720)\n";
   for (auto& f : game_flags()) {
     std::string left = "--" + f.name + (f.value.empty() ? "" : " " + f.value);
     s << "  " << left;
@@ -121,6 +122,14 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     } else if (a == "--input") {
       if (!value(v) || v.empty()) return fail("--input needs a file");
       o.input_script = v;
+    } else if (a == "--window") {
+      const size_t x = value(v) ? v.find('x') : std::string::npos;
+      int w = 0, h = 0;
+      if (x == std::string::npos || !parse_number(v.substr(0, x), w) || !parse_number(v.substr(x + 1), h) || w < 64 ||
+          h < 64 || w > 8192 || h > 8192)
+        return fail("--window needs a size WxH in pixels, 64 to 8192 each, like 1280x720");
+      o.window_width = w;
+      o.window_height = h;
     } else if (a == "--log") {
       if (!value(v) || (v != "debug" && v != "info" && v != "warn" && v != "error" && v != "quiet"))
         return fail("--log needs debug, info, warn, error or quiet");

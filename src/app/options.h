@@ -22,6 +22,9 @@ struct Options {
   bool json = false;
   std::string log_level;             // debug, info, warn, error, quiet
   bool fullscreen = false;
+  // Window size in pixels: the window opened, the --screenshot picture and the pixels of the
+  // --input script's taps and drags.
+  int window_width = 1280, window_height = 720;
   // Flags that write the game state before the first scene loads (match set-up and the like),
   // kept as given; the game layer reads them by name.
   std::vector<std::pair<std::string, std::string>> game_flags;

@@ -4,7 +4,7 @@
 #include "assets/layers_setup.h"
 #include "assets/maps/layouts.h"
 #include "assets/match_scene.h"
-#include "assets/showcase.h"
+#include "assets/menu/menu_scene.h"
 #include "assets/tiles/tile_templates.h"
 #include "assets/weapon_table.h"
 #include "core/names.h"
@@ -33,8 +33,7 @@ void register_scenes(Engine& eng) {
     tiles::build_level_host(level ? *level : SaveData{});
     if (level) tiles::build_level(*level);
   };
-  // Until the menu exists, scene 0 shows what the renderer can draw.
-  eng.register_scene(0, strings::kSceneMenu, [] { build_showcase(); });
+  eng.register_scene(0, strings::kSceneMenu, [] { build_menu_scene(); });
   eng.register_scene(1, strings::kSceneMatch, [] { build_match_scene(); });
   eng.register_scene(2, strings::kSceneEditor, [] { engine().create_object("Main Camera"); });
 }

@@ -39,4 +39,16 @@ inline constexpr const char* kTagRunOver = "RunOver";
 inline constexpr const char* kBlackTransitionObject = "BlackTransition";
 inline constexpr const char* kAfterMatchObject = "AfterMatch";
 
+// Object names of the menu scene: the set-up page's controls that the menu's touch dispatcher
+// finds by name, and the marks of a weapon cell.
+inline constexpr const char* kMenuWeaponLeft = "WeaponButtonLeft";
+inline constexpr const char* kMenuWeaponRight = "WeaponButtonRight";
+inline constexpr const char* kMenuHeart = "HealthHeart";
+inline constexpr const char* kMenuOutlineLeft = "OutlineSwitchLeft";
+inline constexpr const char* kMenuOutlineRight = "OutlineSwitchRight";
+inline constexpr const char* kMenuRandomSame = "RandomSameSwitch";
+inline constexpr const char* kMenuLeftUser = "LeftSticksSwitch";
+inline constexpr const char* kMenuCellPrice = "Price";
+inline constexpr const char* kMenuCellLevel = "Level";
+
 }  // namespace hf::strings

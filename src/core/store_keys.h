@@ -38,6 +38,11 @@ inline constexpr const char* kDefaultColour[4] = {"AAAAaaaaaAA", "11112222211", 
 inline constexpr const char* kRecordWeaponUnlocks = "weapon";
 inline constexpr const char* kRecordRandomWeapons = "randWeap";
 inline constexpr const char* kRecordMapPool = "Maps";
+// Save-data records of the unlock state that only the menu reads.
+inline constexpr const char* kRecordSkinUnlocks = "skin";
+inline constexpr const char* kRecordMiniGames = "miniGame";
+inline constexpr const char* kRecordSurvivalMaps = "SurvivalMap";
+inline constexpr const char* kRecordUnlockedMaps = "unlockedMap";
 // Preference key of the rate prompt.
 inline constexpr const char* kKeyRated = "rated";
 

@@ -47,4 +47,38 @@ inline constexpr const char* kTextFifthFight = "FIGHT FOR THE STAGE";
 inline constexpr const char* kTextSwitchOn = "ON";
 inline constexpr const char* kTextSwitchOff = "OFF";
 
+// The main menu.
+inline constexpr const char* kTextBlank = "";
+inline constexpr const char* kTextGameTitle = "HINGEFIGHT";
+inline constexpr const char* kTextModeNames[7] = {"1 PLAYER", "2 PLAYERS", "3 PLAYERS", "4 PLAYERS",
+                                                  "SURVIVAL", "MINI-GAMES", "TOURNAMENT"};
+inline constexpr const char* kTextLockLevelPrefix = "LEVEL ";
+inline constexpr const char* kTextSlotPrefix = "PLAYER ";
+inline constexpr const char* kTextSlotAbsent = "NO PLAYER";
+inline constexpr const char* kTextPlayerOptions[5] = {"NONE", "HUMAN", "BOT LV 1", "BOT LV 2", "BOT LV 3"};
+inline constexpr const char* kTextCpuOptions[4] = {"NONE", "BOT LV 1", "BOT LV 2", "BOT LV 3"};
+inline constexpr const char* kTextTeam = "TEAM";
+inline constexpr const char* kTextOutlineNames[3] = {"OUTLINE: NONE", "OUTLINE: BLACK", "OUTLINE: WHITE"};
+inline constexpr const char* kTextWeaponsTitle = "WEAPON OF PLAYER ";
+inline constexpr const char* kTextRandomWeapon = "RANDOM";
+inline constexpr const char* kTextWeaponPrefix = "WEAPON: ";
+inline constexpr const char* kTextBack = "BACK";
+inline constexpr const char* kTextPlay = "GO!";
+inline constexpr const char* kTextMapRandom = "RANDOM MAP";
+inline constexpr const char* kTextInPool = "IN RANDOM PICK";
+inline constexpr const char* kTextOutOfPool = "NOT IN RANDOM PICK";
+inline constexpr const char* kTextHealthBarsOn = "HEALTH BARS: ON";
+inline constexpr const char* kTextHealthBarsOff = "HEALTH BARS: OFF";
+inline constexpr const char* kTextSurvivalFields[3] = {"FIELD 1", "FIELD 2", "FIELD 3"};
+inline constexpr const char* kTextSameRandomOn = "SAME RANDOM WEAPON: ON";
+inline constexpr const char* kTextSameRandomOff = "SAME RANDOM WEAPON: OFF";
+inline constexpr const char* kTextLeftSticksOn = "LEFT-HAND STICKS: ON";
+inline constexpr const char* kTextLeftSticksOff = "LEFT-HAND STICKS: OFF";
+inline constexpr const char* kTextPagePlayers12 = "SHOW PLAYERS 3-4";
+inline constexpr const char* kTextPagePlayers34 = "SHOW PLAYERS 1-2";
+inline constexpr const char* kTextMiniGameLocked = "MINI-GAMES LOCKED";
+inline constexpr const char* kTextBuyMiniGames = "UNLOCK: 250 GOLD";
+inline constexpr const char* kTextGoldLabel = "GOLD";
+inline constexpr const char* kTextLevelLabel = "LEVEL";
+
 }  // namespace hf::strings

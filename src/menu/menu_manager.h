@@ -1,19 +1,197 @@
-// The main menu's manager. For now: the consent popup and its two answers.
+// The main menu's controller (scene 0): it takes the set-up over from the game state, lets the
+// player choose mode, slots, teams, map and weapons, validates the set-up and hands it to the
+// match. One component on the menu canvas; the scene builder fills in its references. Its
+// operations are spread over one file per concern: start-up and hand-off, modes and slots,
+// maps, the touch dispatcher, gold and level.
 #pragma once
 
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
+#include "platform/engine/ref.h"
 
 namespace hf {
 
+class GameManager;
+class Unlockables;
+struct AudioSource;
+struct UiDropdown;
+struct UiImage;
+struct UiText;
+
 class MenuManager : public Behaviour<MenuManager> {
  public:
+  // ---- consent ------------------------------------------------------------------------
   Ref<GameObject> gdprAff;  // the consent panel
-
   void AcceptGDPR();
   void RefuseGDPR();
 
+  // ---- working copy and state ------------------------------------------------------------
+  Ref<GameManager> Gmanaj;
+  Ref<Unlockables> unlocks;
+  int ColorBleu = 0, ColorRouge = 0, ColorVert = 0, ColorViolet = 0;  // skins of slots 1-4
+  std::string color_1, color_2, color_3, color_4;
+  int outline1 = 1, outline2 = 1, outline3 = 1, outline4 = 1;
+  float VolumeMusic = 0.1f, VolumeSoundEffect = 0.125f;
+  bool BarreDeVie = false;
+  bool LeftUser = false;
+  int mapBattle = 21;
+  int mapSurvival = -1;
+  std::vector<std::string> saveMaps;
+  int tourStage = 1;
+  bool TransitionIncoming = false;
+  bool act = false;
+  int Page = 0;
+  std::vector<int> savedWeap;
+  bool ini = true;
+
+  // ---- scene objects: start-up and hand-off ----------------------------------------------
+  std::vector<Ref<GameObject>> MainPage;
+  Ref<GameObject> Transition, TransitionScene, goTranzImage, blackCubeImage;
+  std::array<Ref<GameObject>, 4> LocksLevel;
+  Ref<GameObject> player4But, player34shade, modeBut;
+  std::vector<Ref<GameObject>> UnlockLevel8;
+  std::array<Ref<UiDropdown>, 2> Dropdowns;  // left, right
+  std::vector<std::string> playerOption, cpuOption;
+  Ref<AudioSource> source, soundEffect;
+  std::shared_ptr<AudioClip> ButtonPress1, ButtonPress3, ButtonPress6, ButtonPress7, clickSound1, wrongSound, Coin;
+
+  // ---- scene objects: modes and slots ----------------------------------------------------
+  Ref<GameObject> screenMapSelect, boutonGo, home, Parameter, ParamPanel, ReturnPar, OptionPannel;
+  Ref<GameObject> MapModeSelection, MapModeSelection_2;
+  Ref<GameObject> PLayer1Selection, PLayer2Selection;
+  std::array<Ref<UiText>, 4> textsNone;  // two a column: left 0, 1; right 2, 3
+  Ref<UiText> textGauche, textDroite;
+  std::array<Ref<UiImage>, 4> imageTeamGauche, imageTeamDroite;
+  std::array<Ref<GameObject>, 4> TeamToggleGauche, TeamToggleDroite;
+  Ref<GameObject> TeamOptionGauche, TeamOptionDroite;
+  Ref<GameObject> LeftUserButton, RandSameButton, SwitckStick;
+  std::array<Ref<GameObject>, 2> LeftUserAffichage, RandSameAffichage, IconSwitch;
+  std::array<Ref<GameObject>, 2> addPlayer;  // left, right
+  // The slot buttons of each column: weapon and outline switch.
+  std::array<Ref<GameObject>, 2> WeaponButton, OutlineButton;
+  std::array<Ref<UiText>, 2> weaponLabel, outlineLabel;
+  Ref<GameObject> tourBtn;
+  Ref<UiText> tourTxt;
+  std::array<Ref<GameObject>, 2> tourArrow;  // previous, next
+  Ref<GameObject> MiniGameLock;
+  std::array<Ref<GameObject>, 3> Background;
+
+  // ---- scene objects: maps ----------------------------------------------------------------
+  std::array<Ref<UiText>, 2> MapEdit;
+  Ref<GameObject> dice, mapRandButton, toggleCheck, toggleCheckBan, randomTxt, buyMapButton;
+  std::array<Ref<GameObject>, 2> ArrowMap;
+  Ref<GameObject> CoeurBouton, CoeurActive, CoeurDesactive;
+
+  // ---- scene objects: item page (weapon cells) --------------------------------------------
+  Ref<GameObject> Items;       // the weapon page
+  Ref<UiText> itemsTitle;
+  std::vector<Ref<GameObject>> weaponCells;  // cell n is weapon number n (0 random)
+  std::vector<std::string> weaponName;       // by weapon number
+  int itemSide = 0;                          // column the page serves: 0 left, 1 right
+
+  // ---- scene objects: gold and level -------------------------------------------------------
+  std::vector<Ref<UiText>> CoinAff, LevelAff;
+  Ref<UiImage> LevelBar;
+  int expNextLevel = 0, expNextLevelTot = 0, expLastLevelTot = 0;
+
+  MenuManager();
+  struct ModeRow;  // one mode button's differences
+
+  void start() override;
+  void update() override;
+
+  // ---- start-up and hand-off -------------------------------------------------------------
+  void takeData();
+  void Go();
+  bool CheckSetup();
+  void TransfertData();
+  void StartGameInit();
+  void ChangeScene();
+  void mapEdit();
+  void homeButton();
+  void SetTransition();
+  void TransitionEnd();
+  bool go_pending() const { return go_pending_; }
+
+  // ---- modes and slots -------------------------------------------------------------------
+  void Player1Button(int param);
+  void Player2Button(int param);
+  void Player3Button(int param);
+  void Player4Button(int param);
+  void SurvivalButton(int param);
+  void miniGames(int param);
+  void boggle(int param);
+  void SwitchPlayer();
+  void DropDownGaucheChanged(int v);
+  void DropDownDroiteChanged(int v);
+  void setTeamButtonGauche(int num);
+  void setTeamButtonDroite(int num);
+  void AddPlayer(int cote);
+  void tourChange(int num);
+  void buyMiniGames();
+  void setRandButton();
+  void SetLeftOption(bool leftUser);
+  void SetRandomSameWeapon(bool same);
+  void IconSwitchButton();
+  // Slot shown by a column on the current page: 0-3.
+  int column_slot(int side) const { return side == 0 ? (Page == 1 ? 2 : 0) : (Page == 1 ? 3 : 1); }
+
+  // ---- maps -------------------------------------------------------------------------------
+  void SetMap(int NumMap);
+  void mapMinus();
+  void mapPlus();
+  void setRandMap();
+  void getRandomMap(int mapNumt);
+  void SetHealthBar(bool healthbar);
+  void SetArrowMap(bool state);
+
+  // ---- touch dispatcher and item page -----------------------------------------------------
+  void activate();
+  void disarm();  // the 0.2 s lock-out after a handled tap
+  void TouchButton(Vec2 screen);
+  void open_weapon_page(int side);
+  void choose_weapon(int number);
+  void close_item_page();
+  void refresh_weapon_cells();
+  void SetWeapon(int side);  // the column's weapon label
+  void SetOutline(int side);
+
+  // ---- gold and level ----------------------------------------------------------------------
+  void levelCalc();
+  void showGold();
+
+  // Plays a clip on the effects source at the effects volume times scale.
+  void play(const std::shared_ptr<AudioClip>& clip, float scale = 1);
+
  private:
   void answer(int accepted);
+  void mode_button(const ModeRow& row, int param);
+  void slot_defaults(int code, int previous);
+  void show_column(int side);
+  void refresh_absent_texts();
+  void apply_level_gates();
+  int level_count() const { return static_cast<int>(saveMaps.size()); }
+  int& outline_of(int slot);
+  int mode_level_gate(int code) const;
+  bool go_pending_ = false;
 };
+
+// The level display's numbers for an amount of experience.
+struct LevelNumbers {
+  int level = 0;
+  int next_total = 0;  // experience at which the next level starts
+  int next_left = 0;   // experience still needed
+  int last_total = 0;  // experience at which this level started
+  float fill = 0;      // of the level bar
+};
+LevelNumbers level_numbers(int exp);
+
+// Font size of a level file's name on the map page: longer names get smaller letters.
+int level_name_font_size(const std::string& name);
 
 }  // namespace hf

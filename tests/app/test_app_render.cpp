@@ -42,7 +42,7 @@ struct AppTest : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(AppTest, HeadlessRunWritesAScreenshotOfTheShowcase) {
+TEST_F(AppTest, HeadlessRunWritesAScreenshotOfTheMenu) {
   fs::path shot = dir / "shot.png";
   std::ofstream(dir / "sticks.txt") << "# push and let go\n0 0 1 0\n0.5 0 release\n";
   GameRun r = run_game("--headless --scene 0 --steps 50 --input '" + (dir / "sticks.txt").string() + "' --screenshot '" +
@@ -55,7 +55,7 @@ TEST_F(AppTest, HeadlessRunWritesAScreenshotOfTheShowcase) {
   SDL_FreeSurface(raw);
   EXPECT_EQ(s->w, 1280);
   EXPECT_EQ(s->h, 720);
-  // Not one flat colour: the scene's shapes, text and sparks give many colours.
+  // Not one flat colour: the menu's buttons, texts and locks give many colours.
   std::set<Uint32> colours;
   for (int y = 0; y < s->h; y += 7)
     for (int x = 0; x < s->w; x += 7) colours.insert(static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x]);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/engine/engine.h"
+#include "platform/render/screen.h"
 
 namespace hf {
 
@@ -21,6 +22,7 @@ struct QueuedTouch {
 };
 
 constexpr int kKeys = static_cast<int>(Key::Count);
+static_assert(std::size(kScriptKeyNames) == kKeys, "a script names every key");
 
 struct State {
   std::vector<TouchRecord> touches;
@@ -30,8 +32,14 @@ struct State {
   std::array<Vec2, 2> pads{};
   std::string typed, typed_queue;
   std::vector<ScriptEvent> script;
-  size_t script_next = 0;
+  size_t script_next = 0, touch_next = 0;
   std::array<StickState, 2> scripted{};
+  int script_width = 1280, script_height = 720;
+  struct Drag {
+    ScriptEvent e;
+    int finger;
+  };
+  std::vector<Drag> drags;  // scripted drags under way
   bool text_input = false;
   std::map<int, const void*> claims;
 };
@@ -46,6 +54,10 @@ TouchRecord* find(int id) {
     if (r.t.finger_id == id) return &r;
   return nullptr;
 }
+
+// Fingers of scripted touches: taps use the mouse's finger, drags their own.
+constexpr int kScriptTapFinger = 0;
+constexpr int kScriptDragFinger = 9;
 
 StickState keyboard_stick(int index) {
   const State& s = state();
@@ -81,7 +93,8 @@ bool Input::key(Key k) { return k < Key::Count && state().held[static_cast<int>(
 bool Input::key_down(Key k) { return k < Key::Count && state().down[static_cast<int>(k)]; }
 const std::string& Input::text_typed() { return state().typed; }
 
-void Input::begin_frame(double game_time) {
+void Input::begin_frame(double game_time, double real_time) {
+  if (real_time < 0) real_time = game_time;
   State& s = state();
   // Touches that ended last frame are gone; the rest hold still unless an event moves them.
   std::erase_if(s.touches, [](const TouchRecord& r) {
@@ -143,12 +156,64 @@ void Input::begin_frame(double game_time) {
   s.typed.swap(s.typed_queue);
   s.typed_queue.clear();
 
+  // Scripted drags follow the finger in a straight line and lift at their end (the next
+  // frame takes the queued moves).
+  for (auto it = s.drags.begin(); it != s.drags.end();) {
+    const ScriptEvent& e = it->e;
+    const double t = e.seconds > 0 ? (real_time - e.time) / e.seconds : 1;
+    if (t >= 1 - 1e-9) {
+      touch_move(it->finger, script_pixel_to_screen(e.to));
+      touch_up(it->finger, script_pixel_to_screen(e.to));
+      it = s.drags.erase(it);
+      continue;
+    }
+    const Vec2 p = e.from + (e.to - e.from) * static_cast<float>(std::max(t, 0.0));
+    touch_move(it->finger, script_pixel_to_screen(p));
+    ++it;
+  }
+  // Sticks follow game time; fingers and keys real time, so that they still act while the
+  // game is paused.
   while (s.script_next < s.script.size() && s.script[s.script_next].time <= game_time + 1e-6) {
     const ScriptEvent& e = s.script[s.script_next++];
+    if (e.kind != ScriptEvent::Kind::Stick) continue;
     StickState& st = s.scripted[static_cast<size_t>(e.stick)];
     st.touched = !e.release;
     st.direction = e.release ? Vec2{} : e.direction;
   }
+  while (s.touch_next < s.script.size() && s.script[s.touch_next].time <= real_time + 1e-6) {
+    const ScriptEvent& e = s.script[s.touch_next++];
+    switch (e.kind) {
+      case ScriptEvent::Kind::Stick: break;
+      case ScriptEvent::Kind::Tap:
+        touch_down(kScriptTapFinger, script_pixel_to_screen(e.from));
+        touch_up(kScriptTapFinger, script_pixel_to_screen(e.from));
+        break;
+      case ScriptEvent::Kind::Drag:
+        touch_down(kScriptDragFinger, script_pixel_to_screen(e.from));
+        s.drags.push_back({e, kScriptDragFinger});
+        break;
+      case ScriptEvent::Kind::Key:
+        for (int k = 0; k < kKeys; ++k)
+          if (e.key == kScriptKeyNames[k]) {
+            key_event(static_cast<Key>(k), true);
+            key_event(static_cast<Key>(k), false);
+          }
+        break;
+    }
+  }
+}
+
+void Input::set_script_window(int width, int height) {
+  state().script_width = std::max(width, 1);
+  state().script_height = std::max(height, 1);
+}
+
+Vec2 Input::script_pixel_to_screen(Vec2 px) {
+  const State& s = state();
+  const float w = static_cast<float>(s.script_width), h = static_cast<float>(s.script_height);
+  const float scale = std::min(w / kScreenWidth, h / kScreenHeight);
+  const float ox = (w - kScreenWidth * scale) / 2, oy = (h - kScreenHeight * scale) / 2;
+  return {(px.x - ox) / scale, kScreenHeight - (px.y - oy) / scale};
 }
 
 void Input::reset() { state() = State{}; }
@@ -180,8 +245,9 @@ void Input::type_text(const std::string& utf8) { state().typed_queue += utf8; }
 void Input::set_script(std::vector<ScriptEvent> events) {
   State& s = state();
   s.script = std::move(events);
-  s.script_next = 0;
+  s.script_next = s.touch_next = 0;
   s.scripted = {};
+  s.drags.clear();
 }
 
 void Input::set_text_input(bool on) { state().text_input = on; }

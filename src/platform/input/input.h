@@ -46,9 +46,10 @@ class Input {
   static const std::string& text_typed();
 
   // ---- fed by the event pump, the app and tests ------------------------------
-  // Applies what arrived since the last call; game_time (scaled seconds) drives the script:
+  // Applies what arrived since the last call; game_time (scaled seconds) drives the script's
+  // sticks and real_time (unscaled seconds; game_time when not given) its taps, drags and keys:
   // an event takes effect in the first frame that starts at or after its time.
-  static void begin_frame(double game_time = 0);
+  static void begin_frame(double game_time = 0, double real_time = -1);
   // Forgets everything (a new run or test).
   static void reset();
   static void touch_down(int finger_id, Vec2 position);
@@ -62,6 +63,11 @@ class Input {
   static void pad_stick(int pad, Vec2 value);
   static void type_text(const std::string& utf8);
   static void set_script(std::vector<ScriptEvent> events);
+  // The window the script's taps and drags are given in, in pixels (default 1280 x 720): the
+  // logical frame is letterboxed in it as on screen.
+  static void set_script_window(int width, int height);
+  // A window pixel (origin top-left) of that window on the logical frame.
+  static Vec2 script_pixel_to_screen(Vec2 pixel);
 
   // Whether the window should deliver typed text (an input field has the focus).
   static void set_text_input(bool on);

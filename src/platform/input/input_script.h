@@ -1,7 +1,14 @@
-// Scripted sticks for headless runs (--input FILE): one event a line,
-//   TIME STICK X Y       from TIME seconds of game time, stick 0 or 1 is pushed to (X, Y)
-//   TIME STICK release   and let go
-// with '#' starting a comment. Times may not go back; X and Y lie in -1 to 1.
+// Scripted input for headless runs (--input FILE): one event a line,
+//   TIME STICK X Y                  from TIME seconds of game time, stick 0 or 1 is pushed to (X, Y)
+//   TIME STICK release              and let go
+//   TIME tap X Y                    a finger taps window pixel (X, Y) (origin top-left)
+//   TIME drag X1 Y1 X2 Y2 SECONDS   a finger goes down at (X1, Y1), moves to (X2, Y2) over
+//                                   SECONDS and lifts there
+//   TIME key NAME                   a key is pressed and let go (W A S D Up Down Left Right
+//                                   Escape Enter Backspace Space)
+// with '#' starting a comment. Times may not go back; X and Y of a stick lie in -1 to 1.
+// Sticks count seconds of game time; taps, drags and keys real seconds, so that they still act
+// while the game is paused.
 #pragma once
 
 #include <cstddef>
@@ -13,12 +20,21 @@
 namespace hf {
 
 struct ScriptEvent {
+  enum class Kind { Stick, Tap, Drag, Key };
   double time = 0;  // scaled seconds of game time
   int stick = 0;    // 0 or 1
   bool release = false;
   Vec2 direction;
-  int line = 0;     // where it was written
+  int line = 0;         // where it was written
+  Kind kind = Kind::Stick;
+  Vec2 from{}, to{};    // window pixels of a tap (from) or a drag
+  double seconds = 0;   // length of a drag
+  std::string key{};    // name of a pressed key
 };
+
+// The key names a script may press, in the order of the Key enumeration.
+inline constexpr const char* kScriptKeyNames[] = {"W", "A", "S", "D", "Up", "Down", "Left", "Right",
+                                                  "Escape", "Enter", "Backspace", "Space"};
 
 struct InputScriptResult {
   std::vector<ScriptEvent> events;

@@ -1,0 +1,96 @@
+#include "assets/menu/menu_scene.h"
+
+#include "assets/menu/menu_parts.h"
+#include "assets/sounds/clips.h"
+#include "assets/weapon_table.h"
+#include "core/game_manager.h"
+#include "core/names.h"
+#include "core/texts.h"
+#include "menu/menu_manager.h"
+#include "menu/unlockables.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/engine.h"
+#include "platform/render/camera.h"
+#include "platform/ui/builders.h"
+#include "platform/ui/graphics.h"
+
+namespace hf::assets {
+
+namespace {
+// Weapons 1 to 8 come free; the others cost more the further down the list they are, and the
+// last ones also wait for a level.
+constexpr int kFreeWeapons = 8;
+constexpr int kFirstPrice = 150, kPriceStep = 25;
+constexpr int kFirstLevelWeapon = 16;  // record index from which a level is needed
+
+void configure_unlocks(Unlockables& u) {
+  u.numWeapon = kWeaponCount;
+  u.unlockedWeapon = kFreeWeapons - 1;
+  u.numSkin = 1;
+  u.unlockedSkin = 0;
+  u.priceSkin = {0};
+  u.priceWeapon.assign(kWeaponCount, 0);
+  u.lvWeapon.assign(kWeaponCount, 0);
+  for (int i = kFreeWeapons; i < kWeaponCount; ++i) {
+    u.priceWeapon[static_cast<size_t>(i)] = kFirstPrice + kPriceStep * (i - kFreeWeapons);
+    if (i >= kFirstLevelWeapon) u.lvWeapon[static_cast<size_t>(i)] = (i - kFreeWeapons) / 4;
+  }
+}
+
+void build_status_bar(GameObject* canvas, MenuManager& mm) {
+  using namespace menu;
+  GameObject* bar = ui::make_panel(canvas, "StatusBar", at({1, 1}, {-260, -55}, {480, 80}), kPanelColour);
+  label(bar, "GoldLabel", strings::kTextGoldLabel, at({0, 0.5f}, {60, 0}, {110, 60}), 30, kGoldColour);
+  mm.CoinAff.push_back(label(bar, "Gold", "0", at({0, 0.5f}, {175, 0}, {120, 60}), 40, kGoldColour));
+  label(bar, "LevelLabel", strings::kTextLevelLabel, at({1, 0.5f}, {-150, 12}, {110, 40}), 28);
+  mm.LevelAff.push_back(label(bar, "Level", "0", at({1, 0.5f}, {-50, 12}, {80, 44}), 40));
+  GameObject* back = ui::make_image(bar, "LevelBarBack", at({1, 0.5f}, {-105, -22}, {190, 12}), Color{0.2f, 0.2f, 0.3f, 1});
+  back->get_component<UiImage>()->raycast_target = false;
+  GameObject* fill = ui::make_image(back, "LevelBar", UiRect::stretch(), Color{0.45f, 0.85f, 1, 1});
+  fill->get_component<UiImage>()->raycast_target = false;
+  mm.LevelBar = fill->get_component<UiImage>();
+}
+
+GameObject* cover(GameObject* canvas, const char* name, Color c) {
+  GameObject* o = ui::make_image(canvas, name, UiRect::stretch(), c);
+  o->get_component<UiImage>()->raycast_target = false;
+  o->set_active(false);
+  return o;
+}
+}  // namespace
+
+void build_menu_scene() {
+  Engine& e = engine();
+  GameObject* cam = e.create_object(strings::kCameraObject);
+  cam->set_tag("MainCamera");
+  cam->transform().set_position(Vec3{0, 0, -10});
+  cam->add_component<Camera>()->background = Color{0.13f, 0.16f, 0.27f, 1};
+  if (!GameManager::get()) e.create_object(strings::kGameStateObject)->add_component<GameManager>();
+
+  GameObject* canvas = ui::make_canvas("MenuCanvas", 0);
+  auto* mm = canvas->add_component<MenuManager>();
+  auto* unlocks = canvas->add_component<Unlockables>();
+  configure_unlocks(*unlocks);
+  unlocks->menuManag = mm;
+  mm->unlocks = unlocks;
+  for (const char* o : strings::kTextPlayerOptions) mm->playerOption.emplace_back(o);
+  for (const char* o : strings::kTextCpuOptions) mm->cpuOption.emplace_back(o);
+  GameObject* audio = e.create_object("MenuAudio");
+  mm->source = audio->add_component<AudioSource>();
+  mm->source->clip = clip(ClipRole::MusicMenu);
+  mm->source->loop = true;
+  mm->soundEffect = audio->add_component<AudioSource>();
+  mm->ButtonPress1 = mm->ButtonPress3 = mm->ButtonPress6 = mm->ButtonPress7 = mm->clickSound1 = clip(ClipRole::Button);
+  mm->wrongSound = clip(ClipRole::Failure);
+  mm->Coin = clip(ClipRole::Coin);
+
+  menu::build_main_page(canvas, *mm);
+  menu::build_setup_page(canvas, *mm);
+  build_status_bar(canvas, *mm);
+  menu::build_weapon_page(canvas, *mm);
+  mm->Transition = cover(canvas, "Transition", Color{0, 0, 0, 0.15f});
+  mm->blackCubeImage = cover(canvas, "BlackCube", Color{0, 0, 0, 0.85f});
+  mm->TransitionScene = cover(canvas, "TransitionScene", Color{0, 0, 0, 1});
+}
+
+}  // namespace hf::assets
