@@ -137,4 +137,4 @@ BENCHMARK(BM_MatchStepPhysicsOnly)->Unit(benchmark::kMicrosecond)->MinTime(2.0)-
 // The same match with one kit on every slot (the argument is its weapon number): a kit whose
 // effects pile up shows here.
 static void BM_MatchStepKit(benchmark::State& state) { run_match_steps(state, true, static_cast<int>(state.range(0))); }
-BENCHMARK(BM_MatchStepKit)->Arg(1)->Arg(3)->Arg(5)->Arg(8)->Arg(9)->Arg(10)->Arg(11)->Arg(21)->Arg(42)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_MatchStepKit)->Arg(1)->Arg(3)->Arg(5)->Arg(8)->Arg(9)->Arg(10)->Arg(11)->Arg(20)->Arg(21)->Arg(42)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

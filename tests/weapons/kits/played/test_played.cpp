@@ -38,6 +38,8 @@ constexpr KitPlay kKits[] = {
     {21, "Cards", "card", "2.2 0 1 0.1\n2.4 0 release\n", 2.5, 0.01},
     // Swung at the opponent and let go: the blade grows and rolls along the ground into it.
     {42, "Circular saw", "circular_saw", "2.2 0 1 0.2\n2.5 0 release\n", 2.7, 0.02},
+    // Thrown the way the stick points; a blue shell is steered on along the aim.
+    {20, "Shell", "shell", "2.2 0 1 0\n2.5 0 release\n", 2.7, 0.02},
 };
 
 RunResult duel(const TempDir& dir, const KitPlay& k, const std::string& script, double seconds,
