@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/legacy_flag.h"
 #include "app/match_setup.h"
 #include "app/options.h"
+#include "assets/legacy/legacy_table.h"
 #include "assets/scenes.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -53,10 +55,12 @@ bool is_physics(const Component* c) {
 // One match on the flat arena, built as the game binary builds it from its flags.
 class BotMatch {
  public:
-  // `weapon` 0 draws each slot's weapon at random, as the menu's random choice does.
-  BotMatch(uint64_t seed, bool game_logic, int weapon = 0) : logic_(game_logic) {
+  // `weapon` 0 draws each slot's weapon at random, as the menu's random choice does; a
+  // `legacy` name puts that first-generation weapon in every hand instead.
+  BotMatch(uint64_t seed, bool game_logic, int weapon = 0, const std::string& legacy = "") : logic_(game_logic) {
     static bool flags = [] {
       app::register_match_flags();
+      app::register_legacy_flags();
       return true;
     }();
     (void)flags;
@@ -64,11 +68,14 @@ class BotMatch {
     eng_ = std::make_unique<Engine>();
     eng_->random().set_seed(seed);
     assets::register_scenes(*eng_);
-    app::ParseResult parsed =
-        app::parse_options({"--headless", "--types", "3,3,3,3", "--teams", "0,1,2,3", "--map", "0", "--weapons",
-                            std::to_string(weapon) + "," + std::to_string(weapon) + "," + std::to_string(weapon) +
-                                "," + std::to_string(weapon)});
+    std::vector<std::string> args{"--headless", "--types", "3,3,3,3", "--teams", "0,1,2,3", "--map", "0", "--weapons",
+                                  std::to_string(weapon) + "," + std::to_string(weapon) + "," +
+                                      std::to_string(weapon) + "," + std::to_string(weapon)};
+    if (!legacy.empty())
+      for (const char* slot : {"1:", "2:", "3:", "4:"}) args.insert(args.end(), {"--legacy", slot + legacy});
+    app::ParseResult parsed = app::parse_options(args);
     app::configure_match(parsed.options);
+    app::configure_legacy(parsed.options);
     eng_->load_scene_now(1);
     for (int i = 0; i < kWarmUpSteps; ++i) eng_->run_step_frame();
     if (!logic_) switch_logic_off();
@@ -104,16 +111,16 @@ class BotMatch {
   std::vector<Rigidbody2D*> bodies_;
 };
 
-void run_match_steps(benchmark::State& state, bool logic, int weapon = 0) {
+void run_match_steps(benchmark::State& state, bool logic, int weapon = 0, const std::string& legacy = "") {
   BenchData data;
   uint64_t seed = 1;
-  auto match = std::make_unique<BotMatch>(seed, logic, weapon);
+  auto match = std::make_unique<BotMatch>(seed, logic, weapon, legacy);
   int steps = 0;
   for (auto _ : state) {
     if (steps == kRoundSteps) {
       state.PauseTiming();
       match.reset();
-      match = std::make_unique<BotMatch>(++seed, logic, weapon);
+      match = std::make_unique<BotMatch>(++seed, logic, weapon, legacy);
       steps = 0;
       state.ResumeTiming();
     }
@@ -133,6 +140,20 @@ BENCHMARK(BM_MatchStepFull)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repeti
 
 static void BM_MatchStepPhysicsOnly(benchmark::State& state) { run_match_steps(state, false); }
 BENCHMARK(BM_MatchStepPhysicsOnly)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The same match with one first-generation weapon in every hand (the argument is its place in
+// the --list-legacy order), the kits the hand-out gives being the bombs.
+static void BM_MatchStepLegacy(benchmark::State& state) {
+  const auto all = assets::legacy::all();
+  const auto i = static_cast<size_t>(state.range(0));
+  if (i >= all.size()) {
+    state.SkipWithError("no such first-generation weapon");
+    return;
+  }
+  state.SetLabel(all[i].name);
+  run_match_steps(state, true, 6, all[i].name);
+}
+BENCHMARK(BM_MatchStepLegacy)->DenseRange(0, static_cast<int>(assets::legacy::all().size()) - 1)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // The same match with one kit on every slot (the argument is its weapon number): a kit whose
 // effects pile up shows here.

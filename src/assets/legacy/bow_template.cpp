@@ -74,9 +74,7 @@ GameObject* build(GameObject* parent) {
 void bind(GameObject& root, PlayerDirection& carrier, bool bot) {
   Arc* arc = root.get_component<Arc>();
   if (!arc) return;
-  arc->sk.DirPlayer = &carrier;
-  arc->sk.PlayerOneOrTwo = true;
-  arc->sk.botDriven = bot;
+  arc->sk.drive_by(carrier, bot);
   arc->dir = &carrier;
   arc->AvantBras = carrier.mainsR[0].get();
   arc->AvantBras2 = carrier.mainsR[1].get();

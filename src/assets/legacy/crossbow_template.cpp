@@ -73,11 +73,7 @@ GameObject* build(GameObject* parent) {
 }
 
 void bind(GameObject& root, PlayerDirection& carrier, bool bot) {
-  if (arbalet* arb = root.get_component<arbalet>()) {
-    arb->sk.DirPlayer = &carrier;
-    arb->sk.PlayerOneOrTwo = true;
-    arb->sk.botDriven = bot;
-  }
+  if (arbalet* arb = root.get_component<arbalet>()) arb->sk.drive_by(carrier, bot);
 }
 
 }  // namespace hf::assets::legacy::crossbow

@@ -2,6 +2,7 @@
 
 #include "assets/legacy/bow_template.h"
 #include "assets/legacy/crossbow_template.h"
+#include "assets/legacy/launcher_templates.h"
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr LegacyTemplate kAll[] = {
     {"bow", bow::kTemplate, bow::build, bow::bind},
     {"crossbow", crossbow::kTemplate, crossbow::build, crossbow::bind},
+    {"arm-cannon", arm_cannon::kTemplate, arm_cannon::build, arm_cannon::bind},
+    {"bazooka", bazooka::kTemplate, bazooka::build, bazooka::bind},
+    {"bomb", bomb_thrower::kTemplate, bomb_thrower::build, bomb_thrower::bind},
 };
 
 void for_tree(GameObject& o, const auto& fn) {

@@ -1,5 +1,7 @@
 #include "weapons/legacy/legacy_skeleton.h"
 
+#include <cmath>
+
 #include "core/game_manager.h"
 #include "core/names.h"
 #include "fighter/player_direction.h"
@@ -15,6 +17,12 @@ void LegacySkeleton::set_up(Component& self, bool own_body) {
   gameManager = GameManag;
   if (own_body) rb = self.game_object()->get_component<Rigidbody2D>();
   for (auto& part : ob) detach(part.get());
+}
+
+void LegacySkeleton::drive_by(PlayerDirection& carrier, bool bot) {
+  DirPlayer = &carrier;
+  PlayerOneOrTwo = true;
+  botDriven = bot;
 }
 
 void LegacySkeleton::read_input() {
@@ -42,6 +50,26 @@ void LegacySkeleton::normalise() {
 
 void LegacySkeleton::remember_aim() {
   if (aiming()) Power = direction;
+}
+
+void LegacySkeleton::aim() {
+  read_input();
+  normalise();
+  remember_aim();
+}
+
+void LegacySkeleton::aim_steered(bool steer) {
+  read_input();
+  normalise();
+  if (steer) push(rb.get(), direction, maniment);
+  remember_aim();
+}
+
+void LegacySkeleton::count(int& cooldown, int* shot, float speed) {
+  if (shot) ++*shot;
+  --cooldown;
+  ++timeFirsAtt;
+  if (cooldown > kCarriedAbove) shift(rb.get(), Power * (speed * kStep));
 }
 
 void LegacySkeleton::push(Rigidbody2D* body, Vec2 aim, float factor) {
@@ -93,11 +121,18 @@ void LegacySkeleton::detach(GameObject* o) {
 }
 
 void LegacySkeleton::launch(GameObject& o, const Transform& at, float along_up, Vec2 impulse) {
+  const float a = at.rotation() / 57.29578f;
+  const Vec2 up{-std::sin(a), std::cos(a)};
+  launch_at(o, at.position2() + up * along_up, at.rotation(), impulse);
+}
+
+float LegacySkeleton::angle_of(Vec2 v) { return std::atan2(v.y, v.x) * 57.29578f; }
+
+void LegacySkeleton::launch_at(GameObject& o, Vec2 at, float degrees, Vec2 impulse) {
   o.set_active(false);
   Transform& t = o.transform();
-  t.set_position(Vec3{at.position2(), t.position().z});
-  t.set_rotation(at.rotation());
-  t.set_position(Vec3{t.position2() + t.up() * along_up, t.position().z});
+  t.set_position(Vec3{at, t.position().z});
+  t.set_rotation(degrees);
   auto* body = o.get_component<Rigidbody2D>();
   if (body) {
     body->set_position(t.position2());
@@ -115,6 +150,18 @@ void LegacySkeleton::shift(Rigidbody2D* body, Vec2 delta) {
 
 void LegacySkeleton::stop(Rigidbody2D* body) {
   if (body) body->set_velocity({});
+}
+
+void LegacySkeleton::constrain(Rigidbody2D* body, unsigned constraints) {
+  if (body) body->set_constraints(constraints);
+}
+
+void LegacySkeleton::tint(SpriteRenderer* s, Color c) {
+  if (s) s->color = c;
+}
+
+void LegacySkeleton::show(GameObject* o, bool on) {
+  if (o) o->set_active(on);
 }
 
 }  // namespace hf

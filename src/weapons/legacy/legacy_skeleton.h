@@ -11,6 +11,7 @@
 #include "platform/engine/component.h"
 #include "platform/input/floating_joystick.h"
 #include "platform/physics/physics.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace hf {
 
@@ -46,6 +47,8 @@ struct LegacySkeleton {
   Ref<GameManager> GameManag, gameManager;  // the same game state, as the scripts hold it twice
   std::vector<Ref<GameObject>> ob;          // parts that move in world space from creation on
 
+  // The carrying fighter gives the input (its stick, or its bot when `bot`).
+  void drive_by(PlayerDirection& carrier, bool bot);
   // Creation steps 1 to 4: the shared audio source when none is set, the game state, the
   // script's own body (when `own_body`) and the detached parts.
   void set_up(Component& self, bool own_body);
@@ -55,6 +58,15 @@ struct LegacySkeleton {
   void normalise();
   // Step 4.
   void remember_aim();
+  // Steps 2 to 4 in their order.
+  void aim();
+  // Steps 2 to 5: the aim, with the steering force on `rb` when `steer`.
+  void aim_steered(bool steer);
+  // Counts one step of life and of `cooldown` (and of `shot`, when given). Above
+  // kCarriedAbove, which only a template start value reaches, `rb` is carried along the
+  // remembered aim by `speed` per second.
+  void count(int& cooldown, int* shot = nullptr, float speed = 0);
+  static constexpr int kCarriedAbove = 220;
   bool aiming() const { return direction.x != 0 || direction.y != 0; }
   // Step 5: the steering force `aim` x `factor` over one step on `body`.
   static void push(Rigidbody2D* body, Vec2 aim, float factor);
@@ -75,9 +87,16 @@ struct LegacySkeleton {
   // Places `o` at `at`'s position and rotation, moves it `along_up` metres along its own y axis,
   // activates it and gives its body `impulse`.
   static void launch(GameObject& o, const Transform& at, float along_up, Vec2 impulse);
+  // Places `o` at `at` turned `degrees` about z, activates it and gives its body `impulse`.
+  static void launch_at(GameObject& o, Vec2 at, float degrees, Vec2 impulse);
+  // The angle of `v` about z, in degrees.
+  static float angle_of(Vec2 v);
   // Moves `body` by `delta` within the step.
   static void shift(Rigidbody2D* body, Vec2 delta);
   static void stop(Rigidbody2D* body);
+  static void constrain(Rigidbody2D* body, unsigned constraints);
+  static void tint(SpriteRenderer* s, Color c);
+  static void show(GameObject* o, bool on);
 };
 
 }  // namespace hf

@@ -26,22 +26,35 @@ struct LegacyFixture : WeaponFixture {
     script = root->template get_component<Script>();
     ASSERT_TRUE(script);
   }
+  // The pool of the script's constant shot (or of its throws).
+  const std::vector<Ref<GameObject>>& shot_pool() const {
+    static const std::vector<Ref<GameObject>> none;
+    if constexpr (requires { script->arrow.size(); }) return script->arrow;
+    else if constexpr (requires { script->SuperBullet.size(); }) return script->SuperBullet;
+    else return none;
+  }
   // Steps with the raw stick at `v`; `touching` as the finger is.
   void stick(Vec2 v, bool touching, int n = 1) {
     for (int i = 0; i < n; ++i) {
+      const auto& pool = shot_pool();
       std::vector<bool> was;
-      for (auto& a : script->SuperBullet) was.push_back(a && a->active_self());
+      for (auto& a : pool) was.push_back(a && a->active_self());
       pd->apply_stick(v, touching);
       steps(1);
       ++step;
-      for (size_t k = 0; k < script->SuperBullet.size(); ++k)
-        if (script->SuperBullet[k] && script->SuperBullet[k]->active_self() && !was[k]) {
+      for (size_t k = 0; k < pool.size(); ++k)
+        if (pool[k] && pool[k]->active_self() && !was[k]) {
           ++shots;
           shot_steps.push_back(step);
         }
     }
   }
   void rest(int n) { stick({}, false, n); }
+  // A push along `v` and its release, once the script may arm.
+  void fire(Vec2 v) {
+    stick(v, true);
+    stick({}, false);
+  }
 };
 
 }  // namespace hf::testing

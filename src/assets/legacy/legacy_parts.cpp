@@ -1,0 +1,48 @@
+#include "assets/legacy/legacy_parts.h"
+
+#include "platform/engine/engine.h"
+#include "platform/physics/physics.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace hf::assets::legacy {
+
+GameObject* held_root(const std::string& name, GameObject* parent, float mass, Vec2 size, Vec2 centre) {
+  GameObject* root = kit_root(name, parent, mass);
+  root->get_component<Rigidbody2D>()->set_angular_drag(0.5f);
+  auto* box = root->add_component<BoxCollider2D>();
+  box->set_size(size);
+  box->set_offset(centre);
+  root->add_component<HingeJoint2D>()->set_anchor({0, 0});
+  return root;
+}
+
+std::vector<Ref<GameObject>> pool(int n, const std::function<GameObject*(int)>& make) {
+  std::vector<Ref<GameObject>> out;
+  for (int i = 0; i < n; ++i) {
+    GameObject* o = make(i);
+    if (o) o->set_active(false);
+    out.emplace_back(o);
+  }
+  return out;
+}
+
+std::vector<Ref<GameObject>> joined(std::vector<Ref<GameObject>> a, const std::vector<Ref<GameObject>>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+SpriteRenderer* indicator(GameObject* root, Vec2 at, float size) {
+  SpriteRenderer* s = add_sprite(root, "Ready", at, {size, size}, Color::white(), kKitSorting + 1);
+  s->shape = SpriteShape::Circle;
+  return s;
+}
+
+GameObject* instance(const char* name, GameObject* parent) {
+  Engine& e = engine();
+  if (!e.has_template(name)) return nullptr;
+  GameObject* o = e.instantiate(name, {}, 0, parent);
+  if (o) o->set_active(false);
+  return o;
+}
+
+}  // namespace hf::assets::legacy

@@ -1,0 +1,30 @@
+// Building blocks that the first-generation templates share.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "assets/weapons/shot_parts.h"
+#include "platform/engine/ref.h"
+
+namespace hf {
+class HingeJoint2D;
+}
+
+namespace hf::assets::legacy {
+
+// A weapon held by its grip at the local origin: its body, a box of `size` centred at `centre`
+// and the hinge the mount ties to the hand.
+GameObject* held_root(const std::string& name, GameObject* parent, float mass, Vec2 size, Vec2 centre);
+// `n` objects made by `make(i)`, all switched off.
+std::vector<Ref<GameObject>> pool(int n, const std::function<GameObject*(int)>& make);
+// The objects of `a` and then of `b`.
+std::vector<Ref<GameObject>> joined(std::vector<Ref<GameObject>> a, const std::vector<Ref<GameObject>>& b);
+// An indicator disc on `root` at `at`.
+SpriteRenderer* indicator(GameObject* root, Vec2 at, float size);
+// An instance of the registered template `name` under `parent`, switched off; null while the
+// template is not registered.
+GameObject* instance(const char* name, GameObject* parent);
+
+}  // namespace hf::assets::legacy

@@ -1,0 +1,84 @@
+// The first-generation weapons as a player meets them: the real binary, headless, each weapon
+// in both fighters' hands by --legacy, fired by a scripted stick at a standing opponent,
+// pictured in hand and in use under build/legacy/, and fought with by two bots.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/run_binary.h"
+
+using namespace hf::testing;
+
+namespace {
+
+struct LegacyPlay {
+  const char* name;
+  const char* script;  // slot 1's stick
+  double in_use;       // seconds: a moment the power hit is under way
+  double least;        // damage the opponent takes at least
+};
+
+// Slot 1 starts left of slot 2; the scripts may arm 2 s after the mount.
+constexpr LegacyPlay kWeapons[] = {
+    // Pulled away from the opponent and let go: the drawn power hit flies back at it.
+    {"arm-cannon", "2.2 0 -1 0\n2.5 0 release\n", 2.56, 0.05},
+    // Pointed at the opponent: a shot, then the big shot on the release.
+    {"bazooka", "2.2 0 1 0\n2.5 0 release\n", 2.56, 0.05},
+    // Lobbed at the opponent.
+    {"bomb", "2.2 0 1 0.6\n2.35 0 release\n", 3.5, 0.1},
+};
+
+// The kits the hand-out gives before the mount are bombs: they leave nothing behind.
+RunResult duel(const TempDir& dir, const LegacyPlay& w, const std::string& script, double seconds,
+               const std::string& extra = "") {
+  const std::string path = write_script(dir, "sticks.txt", script);
+  return run_game("--data-dir " + dir.path().string() + " --map 0 --types 0,0,-1,-1 --teams 0,1,2,3 --seed 7" +
+                  " --health-bars on --weapons 6,6,0,0 --legacy 1:" + w.name + " --legacy 2:" + w.name +
+                  " --seconds " + std::to_string(seconds) + " --json --input " + path + extra);
+}
+
+double taken(const RunResult& r, int slot) { return r.json["slots"][slot]["damage_taken"].get<double>(); }
+
+TEST(LegacyPlayed, EachWeaponFiredByTheStickHurtsTheStandingOpponent) {
+  for (const LegacyPlay& w : kWeapons) {
+    SCOPED_TRACE(w.name);
+    TempDir dir;
+    auto idle = duel(dir, w, "", 5);
+    auto r = duel(dir, w, w.script, 5);
+    ASSERT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_EQ(taken(idle, 1), 0) << "nobody is hurt while nobody moves";
+    EXPECT_GT(taken(r, 1), w.least) << r.out;
+    EXPECT_LT(taken(r, 0), taken(r, 1));
+  }
+}
+
+TEST(LegacyPlayed, EachWeaponIsPicturedInHandAndInUse) {
+  std::filesystem::create_directories(HF_LEGACY_DIR);
+  for (const LegacyPlay& w : kWeapons) {
+    SCOPED_TRACE(w.name);
+    TempDir dir;
+    const std::string base = std::string(HF_LEGACY_DIR) + "/" + w.name;
+    auto hand = duel(dir, w, "", 2.1, " --screenshot '" + base + "_hand.png'");
+    auto use = duel(dir, w, w.script, w.in_use, " --screenshot '" + base + "_use.png'");
+    ASSERT_EQ(hand.exit_code, 0) << hand.out;
+    ASSERT_EQ(use.exit_code, 0) << use.out;
+    EXPECT_GT(std::filesystem::file_size(base + "_hand.png"), 1000u);
+    EXPECT_GT(std::filesystem::file_size(base + "_use.png"), 1000u);
+  }
+}
+
+// Two level-3 bots with the same weapon: each duel ends with a winner.
+TEST(LegacyPlayed, BotDuelsWithEachWeaponEnd) {
+  for (const LegacyPlay& w : kWeapons)
+    for (int seed : {1, 2, 3}) {
+      SCOPED_TRACE(std::string(w.name) + " seed " + std::to_string(seed));
+      TempDir dir;
+      auto r = run_game("--data-dir " + dir.path().string() + " --types 3,3,-1,-1 --health-bars on --legacy 1:" +
+                        w.name + " --legacy 2:" + w.name + " --seconds 180 --seed " + std::to_string(seed) + " --json");
+      ASSERT_EQ(r.exit_code, 0) << r.out;
+      EXPECT_FALSE(r.json["winner_team"].is_null()) << r.out;
+    }
+}
+
+}  // namespace
