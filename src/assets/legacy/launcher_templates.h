@@ -18,10 +18,10 @@ inline constexpr float kLength = 0.8f;    // metres of barrel in front of the gr
 inline constexpr float kSpeed = 1.8f;     // newton-seconds per pellet (18 m/s)
 inline constexpr float kPowerSpeed = 4;   // grenade and missile 3 N s (12 m/s), laser 150 N s (30 m/s), charge pull 16 N, recoil 4 cm
 inline constexpr int kPool = 4;
-inline constexpr BoltTuning kPellet{{0.08f, 0.22f}, 0.1f, 40, HitTuning{0.03f, 3, 3, 2, 2}, Color{1, 0.9f, 0.4f}};
-inline constexpr BoltTuning kGrenade{{0.26f, 0.26f}, 0.25f, 120, HitTuning{0.14f, 10, 9, 8, 6}, Color{0, 1, 0}, 0.3f};
-inline constexpr BoltTuning kLaser{{0.18f, 2.0f}, 5, 50, HitTuning{0.22f, 14, 14, 10, 8}, Color{1, 0, 0}};
-inline constexpr BoltTuning kMissile{{0.16f, 0.6f}, 0.25f, 120, HitTuning{0.16f, 10, 10, 8, 6}, Color{1, 1, 0}, -0.3f};
+inline constexpr BoltTuning kPellet{{0.08f, 0.22f}, 0.1f, 40, HitTuning{0.06f, 4, 4, 3, 2}, Color{1, 0.9f, 0.4f}};
+inline constexpr BoltTuning kGrenade{{0.26f, 0.26f}, 0.25f, 120, HitTuning{0.22f, 10, 9, 8, 6}, Color{0, 1, 0}, 0.3f};
+inline constexpr BoltTuning kLaser{{0.18f, 2.0f}, 5, 50, HitTuning{0.3f, 14, 14, 10, 8}, Color{1, 0, 0}};
+inline constexpr BoltTuning kMissile{{0.16f, 0.6f}, 0.25f, 120, HitTuning{0.22f, 10, 10, 8, 6}, Color{1, 1, 0}, -0.3f};
 inline constexpr FlashTuning kFlash{0.45f, 12, Color{0.6f, 1, 0.6f}, 12};
 inline constexpr FlashTuning kCharge{0.7f, 40, Color{1, 0.2f, 0.2f}, 20};
 inline constexpr FlashTuning kBlast{0.9f, 14, Color{1, 0.5f, 0.5f}, 24};
