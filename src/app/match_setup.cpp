@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "app/map_signature.h"
+#include "assets/maps/football_field.h"
 #include "assets/maps/map_table.h"
 #include "assets/weapon_table.h"
 #include "core/game_manager.h"
@@ -17,6 +18,7 @@
 #include "fighter/balance.h"
 #include "fighter/char_hp.h"
 #include "fighter/player_direction.h"
+#include "modes/football_manager.h"
 #include "modes/game_begin.h"
 #include "modes/in_game_manag.h"
 #include "modes/match_rules.h"
@@ -231,7 +233,9 @@ void add_match_result(nlohmann::json& out) {
   // A built-in map is named by the map table, a level-editor map by its level file.
   const int level = begin ? begin->RandomMap - match_rules::kFirstEditorMap : -1;
   const assets::maps::MapEntry* built_in = begin ? assets::maps::built_in_map(begin->RandomMap) : nullptr;
-  out["map_name"] = built_in ? json(built_in->template_name)
+  const bool football_field = begin && begin->RandomMap == match_rules::kFootballMap;
+  out["map_name"] = built_in         ? json(built_in->template_name)
+                    : football_field ? json(assets::maps::kFootballFieldTemplate)
                     : begin && level >= 0 && level < static_cast<int>(begin->saveMaps.size())
                         ? json(begin->saveMaps[static_cast<size_t>(level)])
                         : json(nullptr);
@@ -253,11 +257,19 @@ void add_match_result(nlohmann::json& out) {
     out["b1_after"] = gm->b1;
     out["opponent"] = z ? json(level_list::decode(z->Data, "").name) : json(nullptr);
   }
+  // Football: the goals each side has scored (the left side's go into the right-hand goal).
+  footballManager* football = engine().find_object_of_type<footballManager>(true);
+  if (football) out["goals"] = {{"left", football->score[0]}, {"right", football->score[1]}};
   for (auto& slot : out["slots"]) {
     const int k = slot["slot"].get<int>() - 1;
     const int pick = handout ? handout->choice(k) : -1;
     // The weapon the slot fights with: null when it got no kit.
     slot["weapon"] = weapon_mount::has_kit(pick + 1) ? json(pick + 1) : json(nullptr);
+    if (!football) continue;
+    GameObject* f = engine().find_including_inactive("Fighter" + std::to_string(k + 1));
+    PlayerDirection* pd = f ? f->get_component<PlayerDirection>() : nullptr;
+    if (pd && pd == football->players[1].get()) slot["goals"] = football->score[0];
+    if (pd && pd == football->players[0].get()) slot["goals"] = football->score[1];
   }
 }
 

@@ -20,6 +20,7 @@
 #include "fighter/player_direction.h"
 #include "modes/ads_show_game.h"
 #include "modes/after_game_upgrade.h"
+#include "modes/football_setup.h"
 #include "modes/game_begin.h"
 #include "modes/in_game_manag.h"
 #include "modes/stickman_manag.h"
@@ -185,6 +186,11 @@ void build_match_scene() {
   close_up->cam = camera;
   close_up->set_enabled(false);
   framing->endGameBehavior = close_up;
+  // The mini-game forces its weapons and field before the set-up and the hand-out read them.
+  if (gm && gm->Mode == modes::kFootball) {
+    Engine::BuildScope scope(e);
+    e.create_object("FootballSetUp")->add_component<FootballSetUp>()->cam1 = framing;
+  }
 
   GameObject* sound = e.create_object(strings::kSharedSoundObject);
   auto* shared = sound->add_component<AudioSource>();

@@ -2,6 +2,7 @@
 
 #include "assets/fighter_template.h"
 #include "assets/layers_setup.h"
+#include "assets/maps/football_field.h"
 #include "assets/maps/layouts.h"
 #include "assets/match_scene.h"
 #include "assets/menu/menu_scene.h"
@@ -21,6 +22,7 @@ void register_scenes(Engine& eng) {
   setup_layer_collisions();
   register_fighter_template();
   maps::register_map_templates();
+  maps::register_football_field();
   register_weapon_templates();
   tiles::register_tile_templates();
   weapon_mount::connect(has_kit, mount_weapon);
