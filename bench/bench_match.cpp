@@ -158,4 +158,4 @@ BENCHMARK(BM_MatchStepLegacy)->DenseRange(0, static_cast<int>(assets::legacy::al
 // The same match with one kit on every slot (the argument is its weapon number): a kit whose
 // effects pile up shows here.
 static void BM_MatchStepKit(benchmark::State& state) { run_match_steps(state, true, static_cast<int>(state.range(0))); }
-BENCHMARK(BM_MatchStepKit)->Arg(1)->Arg(3)->Arg(5)->Arg(8)->Arg(9)->Arg(10)->Arg(11)->Arg(20)->Arg(21)->Arg(42)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_MatchStepKit)->Arg(1)->Arg(3)->Arg(4)->Arg(5)->Arg(8)->Arg(9)->Arg(10)->Arg(11)->Arg(20)->Arg(21)->Arg(23)->Arg(42)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

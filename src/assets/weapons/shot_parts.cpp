@@ -8,9 +8,12 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "weapons/effects/thrown_shots.h"
+#include "platform/render/line_renderer.h"
 #include "weapons/framework/collision_weapon.h"
+#include "weapons/framework/drawn_shot.h"
 #include "weapons/framework/effect.h"
 #include "weapons/framework/instante_projectil.h"
+#include "weapons/framework/small_parts.h"
 #include "weapons/framework/team_colour.h"
 
 namespace hf::assets {
@@ -36,16 +39,23 @@ GameObject* build_flash(GameObject* parent, const std::string& name, const Flash
   return o;
 }
 
-GameObject* build_bolt(GameObject* parent, const std::string& name, const BoltTuning& t) {
-  Engine::BuildScope scope(engine());
+namespace {
+// A projectile's object on team 0's weapon layer, with its body and its box of `size` metres.
+GameObject* projectile(GameObject* parent, const std::string& name, float mass, float gravity, Vec2 size) {
   GameObject* o = engine().create_object(name, parent);
   o->set_layer(layers::kTeamWeapon[0]);
   auto* rb = o->add_component<Rigidbody2D>();
-  rb->set_mass(t.mass);
-  rb->set_gravity_scale(t.gravity);
+  rb->set_mass(mass);
+  rb->set_gravity_scale(gravity);
   rb->set_angular_drag(5);
-  auto* box = o->add_component<BoxCollider2D>();
-  box->set_size(t.size);
+  o->add_component<BoxCollider2D>()->set_size(size);
+  return o;
+}
+}  // namespace
+
+GameObject* build_bolt(GameObject* parent, const std::string& name, const BoltTuning& t) {
+  Engine::BuildScope scope(engine());
+  GameObject* o = projectile(parent, name, t.mass, t.gravity, t.size);
   SpriteRenderer* sp = add_sprite(o, "Bolt", {0, 0}, t.size, t.colour, kEffectSorting);
   sp->shape = SpriteShape::Capsule;
   SpriteRenderer* core = add_sprite(o, "Core", {0, 0}, {t.size.x * 0.45f, t.size.y * 0.8f}, Color::white(), kEffectSorting + 1);
@@ -78,6 +88,63 @@ InstanteProjectil* add_pellet_stream(GameObject* root, Rigidbody2D* rb, GameObje
   stream->ListPrefabEffect = &effects;
   stream->set_enabled(false);
   return stream;
+}
+
+GameObject* build_arrow(GameObject* parent, const std::string& name, const ArrowTuning& t) {
+  Engine::BuildScope scope(engine());
+  GameObject* o = projectile(parent, name, t.mass, t.gravity, t.size);
+  auto* rb = o->get_component<Rigidbody2D>();
+  auto* box = o->get_component<BoxCollider2D>();
+  const float half = t.size.y * 0.5f;
+  SpriteRenderer* shaft = add_sprite(o, "Shaft", {0, 0}, {t.size.x * 0.6f, t.size.y}, t.shaft, kEffectSorting);
+  shaft->shape = SpriteShape::Capsule;
+  SpriteRenderer* head = add_sprite(o, "Head", {0, half}, {1, 1}, t.head, kEffectSorting + 1);
+  head->shape = SpriteShape::Polygon;
+  const float w = t.size.x * 1.6f;
+  head->points = {{-w, -w * 1.4f}, {w, -w * 1.4f}, {0, w * 0.6f}};
+  SpriteRenderer* tail = add_sprite(o, "Tail", {0, -half + t.size.x}, {t.size.x * (t.fletched ? 2.6f : 2.0f), t.size.x * 2.4f},
+                                    t.fletched ? Color{0.95f, 0.95f, 0.92f} : t.head, kEffectSorting + 1);
+  tail->shape = t.fletched ? SpriteShape::Polygon : SpriteShape::Box;
+  if (t.fletched) {
+    const float f = t.size.x * 1.4f;
+    tail->size = {1, 1};
+    tail->points = {{-f, -f * 1.5f}, {0, f * 0.2f}, {f, -f * 1.5f}, {f, f * 1.2f}, {0, f * 2.2f}, {-f, f * 1.2f}};
+  }
+  auto* pin = o->add_component<HingeJoint2D>();
+  pin->set_enabled(false);
+  auto* sticks = o->add_component<arrow>();
+  sticks->rb = rb;
+  sticks->cl = box;
+  sticks->angleRot = 90;
+  sticks->joint = pin;
+  auto* effect = o->add_component<Effect>();
+  effect->GameObjlayer.emplace_back(o);
+  effect->colWeap.emplace_back(add_hit_detector(o, t.hit));
+  o->add_component<AdaptCollision>();
+  o->add_component<DestroyInTime>()->timeToDesactive = t.life_steps;
+  o->set_active(false);
+  return o;
+}
+
+LineRenderer* add_string(GameObject* root, Color c, float width) {
+  GameObject* o = engine().create_object("String", root);
+  auto* line = o->add_component<LineRenderer>();
+  line->positions.assign(3, Vec3{});
+  line->start_width = line->end_width = width;
+  line->start_color = line->end_color = c;
+  line->sorting_order = kKitSorting - 1;
+  return line;
+}
+
+void set_up_drawn_shot(DrawnShot& shot, GameObject* root, Rigidbody2D* rb, int pool, float impulse,
+                       const ParticleConteneur& effects) {
+  shot.arme = root;
+  shot.rb = rb;
+  shot.shot = clip(ClipRole::Throw);
+  shot.bullets.resize(static_cast<size_t>(pool));
+  shot.SpeedBullet = impulse;
+  shot.ListPrefabEffect = &effects;
+  shot.set_enabled(false);
 }
 
 }  // namespace hf::assets

@@ -7,7 +7,9 @@
 #include "assets/weapons/kit_parts.h"
 
 namespace hf {
+class DrawnShot;
 class InstanteProjectil;
+struct LineRenderer;
 class Rigidbody2D;
 struct ParticleConteneur;
 }  // namespace hf
@@ -43,5 +45,27 @@ InstanteProjectil* add_pellet_stream(GameObject* root, Rigidbody2D* rb, GameObje
 
 // A blast template of its own (build_blast with its own binding), built switched off.
 GameObject* build_blast_template(GameObject* parent, const std::string& name, const BlastTuning& t);
+
+struct ArrowTuning {
+  Vec2 size{0.05f, 0.6f};  // metres; the arrow flies along its own y axis, head first
+  float mass = 0.1f;       // kilograms
+  float gravity = 0.35f;   // gravity scale
+  int life_steps = 80;     // physics steps in flight before it switches itself off
+  HitTuning hit;
+  Color shaft, head;
+  bool fletched = true;    // feathers at the tail (arrows; crossbow bolts have vanes)
+};
+// An arrow on team 0's weapon layer that sticks in the body part it hits: a hit detector, the
+// sticking `arrow` part with its pin joint, and the move to the walls' layers when the rules
+// make bullets hit walls. Built switched off.
+GameObject* build_arrow(GameObject* parent, const std::string& name, const ArrowTuning& t);
+
+// The string of a bow or crossbow: three points, drawn by the kit's controller and abilities.
+LineRenderer* add_string(GameObject* root, Color c, float width);
+
+// A shot ability of a bow or crossbow: `pool` projectiles of `effects` made under `root` on
+// first use, each loosed with `impulse` newton-seconds per unit of aim. Built switched off.
+void set_up_drawn_shot(DrawnShot& shot, GameObject* root, Rigidbody2D* rb, int pool, float impulse,
+                       const ParticleConteneur& effects);
 
 }  // namespace hf::assets

@@ -3,6 +3,7 @@
 #include "core/layers.h"
 #include "core/names.h"
 #include "platform/engine/engine.h"
+#include "weapons/framework/balance_scripts.h"
 #include "weapons/framework/team.h"
 
 namespace hf {
@@ -78,16 +79,7 @@ void BootsCont::activePower(int numAbility, int /*NumTeam*/) {
   setAttack(false);
 }
 
-void BootsCont::setAttack(bool state) {
-  PlayerDirection* owner = playDir.get();
-  if (!owner) return;
-  for (auto& p : owner->pieds)
-    if (p) p->set_enabled(state);
-  for (size_t i = 0; i < owner->corps.size(); ++i) {
-    if (owner->corps[i]) owner->corps[i]->set_enabled(state);
-    if (i < owner->jambes.size() && owner->jambes[i]) owner->jambes[i]->set_enabled(state);
-  }
-}
+void BootsCont::setAttack(bool state) { set_balance_scripts(playDir.get(), state); }
 
 void BootsCont::size() {
   if (rbBoots[0] && rbBoots[1])

@@ -40,6 +40,10 @@ constexpr KitPlay kKits[] = {
     {42, "Circular saw", "circular_saw", "2.2 0 1 0.2\n2.5 0 release\n", 2.7, 0.02},
     // Thrown the way the stick points; a blue shell is steered on along the aim.
     {20, "Shell", "shell", "2.2 0 1 0\n2.5 0 release\n", 2.7, 0.02},
+    // Held: arrows every 50 steps against the pull; let go: the burst of the power.
+    {4, "Bow", "bow", "2.2 0 -1 0.1\n3.4 0 release\n", 3.7, 0.02},
+    // Held: bolts while the counter draws the string; let go: one of its two powers.
+    {23, "Crossbow", "crossbow", "2.2 0 -1 0.1\n3.4 0 release\n", 3.7, 0.02},
 };
 
 RunResult duel(const TempDir& dir, const KitPlay& k, const std::string& script, double seconds,
