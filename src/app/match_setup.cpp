@@ -24,6 +24,7 @@
 #include "modes/match_rules.h"
 #include "modes/level_list.h"
 #include "modes/stickman_manag.h"
+#include "modes/survival.h"
 #include "modes/tournament_opponent.h"
 #include "modes/weapon_choose.h"
 #include "modes/weapon_mount.h"
@@ -251,6 +252,21 @@ void add_match_result(nlohmann::json& out) {
   out["gold_total"] = gm ? gm->coins : 0;
   out["exp_total"] = gm ? gm->exp : 0;
   out["level"] = gm ? match_rules::level_of_exp(gm->exp) : 0;
+  if (SurvivorMapGeneration* run = engine().find_object_of_type<SurvivorMapGeneration>(true)) {
+    out["score"] = run->TimeRecord;
+    out["best_score"] = SurvivorMapGeneration::stored_best();
+    out["run_over"] = run->run_over();
+    out["continues_left"] = run->NumberReset;
+    json units = json::array();
+    for (auto& u : run->units)
+      if (UnitLife* l = u.get()) {
+        PlayerDirection* pd = l->AiDir.get();
+        const Vec2 p = pd && pd->corpsR ? pd->corpsR->position() : Vec2{};
+        units.push_back({{"x", p.x}, {"y", p.y}, {"hp", l->Life ? l->Life->Hp : 0.0f}, {"deaths", l->NumDeath - 1},
+                         {"in_play", l->game_object()->active_self() && l->enabled()}});
+      }
+    out["units"] = units;
+  }
   if (gm && gm->Mode == modes::kTournament) {
     zert1* z = engine().find_object_of_type<zert1>(true);
     out["b1_before"] = z && z->played >= 0 ? json(z->played) : json(nullptr);

@@ -24,6 +24,7 @@
 #include "modes/game_begin.h"
 #include "modes/in_game_manag.h"
 #include "modes/stickman_manag.h"
+#include "modes/survival.h"
 #include "modes/weapon_choose.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
@@ -159,6 +160,7 @@ GameObject* side_bar(const char* name, float x) {
 void add_advert_manager() {
   engine().create_object(strings::kAdManagerObject)->add_component<AdManager>();
   AdManager::match_reward_action() = [](int mode) {
+    if (mode == modes::kSurvival) SurvivorMapGeneration::grant_continue();
     if (mode != modes::kTournament) return;
     if (inGameManag* overlay = engine().find_object_of_type<inGameManag>(true)) overlay->PayToContinue(0);
   };

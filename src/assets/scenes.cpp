@@ -6,6 +6,7 @@
 #include "assets/maps/layouts.h"
 #include "assets/match_scene.h"
 #include "assets/menu/menu_scene.h"
+#include "assets/modes/survival_fields.h"
 #include "assets/tiles/tile_templates.h"
 #include "assets/weapon_table.h"
 #include "core/names.h"
@@ -25,6 +26,7 @@ void register_scenes(Engine& eng) {
   maps::register_football_field();
   register_weapon_templates();
   tiles::register_tile_templates();
+  register_survival_fields();
   weapon_mount::connect(has_kit, mount_weapon);
   // Slot types 1 to 3 play as bots of levels 0 to 2.
   weaponChoose::hooks().enable_bot = [](PlayerDirection& p, int level) { enable_bot(&p, level); };

@@ -26,6 +26,7 @@ inline constexpr const char* kKeyTournament = "tournamentProgress";
 inline constexpr const char* kKeyConsentDecided = "consentDecided";
 inline constexpr const char* kKeyConsentAnswer = "consentAnswer";
 inline constexpr const char* kKeyInterstitialCounter = "interstitialMatchCounter";
+inline constexpr const char* kKeySurvivalBest = "survivalBestScore";
 
 // Save-data records.
 inline constexpr const char* kRecordSlotTypes = "slotTypes";

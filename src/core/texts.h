@@ -43,6 +43,8 @@ inline constexpr const char* kTextRoundSuffix = "";
 inline constexpr const char* kTextStagePrefix = "STAGE ";
 inline constexpr const char* kTextFourthFight = "SEMI-FINAL";
 inline constexpr const char* kTextFifthFight = "FIGHT FOR THE STAGE";
+inline constexpr const char* kTextScorePrefix = "SCORE ";
+inline constexpr const char* kTextBestPrefix = "BEST ";
 // Level tiles.
 inline constexpr const char* kTextSwitchOn = "ON";
 inline constexpr const char* kTextSwitchOff = "OFF";

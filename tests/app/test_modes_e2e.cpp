@@ -56,3 +56,41 @@ TEST(TournamentRun, BeatingTheOpponentAdvancesThePositionAndTheStoredProgress) {
   EXPECT_GE(wins, 1) << r.out;
   EXPECT_EQ(stored_prefs(dir)["tournamentProgress"], best);
 }
+
+namespace {
+
+// What a unit's kills are worth: 1, 2, 2, 3, 3, ... points, the series of each unit.
+int kill_points(int deaths) {
+  int sum = 0;
+  for (int k = 1; k <= deaths; ++k) sum += k / 2 + 1;
+  return sum;
+}
+
+nlohmann::json survival_run(const TempDir& dir, int seed) {
+  auto r = run_game("--data-dir " + dir.path().string() +
+                    " --mode 5 --types 3,-1,-1,-1 --weapons 2,0,0,0 --health-bars on --json --seconds 100 --seed " +
+                    std::to_string(seed));
+  EXPECT_EQ(r.exit_code, 0) << r.out;
+  int expected = 0;
+  for (const auto& u : r.json["units"]) expected += kill_points(u["deaths"].get<int>());
+  EXPECT_EQ(r.json["score"], expected) << r.out;
+  return r.json;
+}
+
+}  // namespace
+
+// A bot plays two runs on one data folder: each run's score is its units' kill series, and the
+// best score is kept in the store from one run to the next.
+TEST(SurvivalRun, ScoresKillsAndKeepsTheBestAcrossRuns) {
+  TempDir dir;
+  const auto first = survival_run(dir, 4);
+  ASSERT_TRUE(first["run_over"].get<bool>()) << first;
+  const int best = first["score"];
+  EXPECT_GT(best, 0);
+  EXPECT_EQ(first["best_score"], best);
+  EXPECT_EQ(first["continues_left"], 0);
+  const auto second = survival_run(dir, 1);
+  const int score = second["score"];
+  EXPECT_EQ(second["best_score"], second["run_over"].get<bool>() ? std::max(best, score) : best);
+  EXPECT_EQ(stored_prefs(dir)["survivalBestScore"], std::max(best, second["run_over"].get<bool>() ? score : 0));
+}
