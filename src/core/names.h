@@ -50,5 +50,10 @@ inline constexpr const char* kMenuRandomSame = "RandomSameSwitch";
 inline constexpr const char* kMenuLeftUser = "LeftSticksSwitch";
 inline constexpr const char* kMenuCellPrice = "Price";
 inline constexpr const char* kMenuCellLevel = "Level";
+// The rules panel's switches, found by name under a touch.
+inline constexpr const char* kRulesKnockOutSwitch = "KnockOutSwitch";
+inline constexpr const char* kRulesGravitySwitch = "GravitySwitch";
+inline constexpr const char* kRulesShieldSwitch = "ShieldSwitch";
+inline constexpr const char* kRulesBulletsSwitch = "BulletsSwitch";
 
 }  // namespace hf::strings

@@ -57,6 +57,7 @@ inline constexpr const char* kTextModeNames[7] = {"1 PLAYER", "2 PLAYERS", "3 PL
 inline constexpr const char* kTextLockLevelPrefix = "LEVEL ";
 inline constexpr const char* kTextSlotPrefix = "PLAYER ";
 inline constexpr const char* kTextSlotAbsent = "NO PLAYER";
+inline constexpr const char* kTextSlotAbsentHint = "PICK ONE IN THE LIST ABOVE";
 inline constexpr const char* kTextPlayerOptions[5] = {"NONE", "HUMAN", "BOT LV 1", "BOT LV 2", "BOT LV 3"};
 inline constexpr const char* kTextCpuOptions[4] = {"NONE", "BOT LV 1", "BOT LV 2", "BOT LV 3"};
 inline constexpr const char* kTextTeam = "TEAM";
@@ -81,6 +82,18 @@ inline constexpr const char* kTextPagePlayers34 = "SHOW PLAYERS 1-2";
 inline constexpr const char* kTextMiniGameLocked = "MINI-GAMES LOCKED";
 inline constexpr const char* kTextBuyMiniGames = "UNLOCK: 250 GOLD";
 inline constexpr const char* kTextGoldLabel = "GOLD";
+inline constexpr const char* kTextRules = "RULES";
+inline constexpr const char* kTextRulesDefault = "DEFAULTS";
+inline constexpr const char* kTextRuleOn = "ON";
+inline constexpr const char* kTextRuleOff = "OFF";
+inline constexpr const char* kTextRuleGravity = "GRAVITY";
+inline constexpr const char* kTextRuleKnockOut = "INSTANT KNOCK-OUT";
+inline constexpr const char* kTextRuleShield = "ENERGY SHIELD";
+inline constexpr const char* kTextRuleBullets = "BULLETS HIT WALLS";
+inline constexpr const char* kTextDamagePrefix = "x";
+inline constexpr const char* kTextRuleDamage = "DAMAGE";
+inline constexpr const char* kTextRuleJumpTime = "JUMP TIME";
+inline constexpr const char* kTextRuleJumpForce = "JUMP FORCE";
 inline constexpr const char* kTextLevelLabel = "LEVEL";
 
 }  // namespace hf::strings

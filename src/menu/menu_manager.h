@@ -72,6 +72,7 @@ class MenuManager : public Behaviour<MenuManager> {
   Ref<GameObject> LeftUserButton, RandSameButton, SwitckStick;
   std::array<Ref<GameObject>, 2> LeftUserAffichage, RandSameAffichage, IconSwitch;
   std::array<Ref<GameObject>, 2> addPlayer;  // left, right
+  std::array<Ref<GameObject>, 2> columns;    // the two column panels
   // The slot buttons of each column: weapon and outline switch.
   std::array<Ref<GameObject>, 2> WeaponButton, OutlineButton;
   std::array<Ref<UiText>, 2> weaponLabel, outlineLabel;
@@ -138,6 +139,8 @@ class MenuManager : public Behaviour<MenuManager> {
   void SetLeftOption(bool leftUser);
   void SetRandomSameWeapon(bool same);
   void IconSwitchButton();
+  void Param();
+  void returnParam();
   // Slot shown by a column on the current page: 0-3.
   int column_slot(int side) const { return side == 0 ? (Page == 1 ? 2 : 0) : (Page == 1 ? 3 : 1); }
 

@@ -138,10 +138,11 @@ void MenuManager::mode_button(const ModeRow& row, int param) {
   const int previous = gm->Mode;
   gm->Survival = row.code == modes::kSurvival;
   for (auto& o : MainPage) set_on(o, false);
-  set_on(MapModeSelection, true);
+  const bool special = row.code == modes::kTournament || row.code == modes::kFootball;
+  // The tournament and the mini-game play maps of their own: no map to choose.
+  set_on(MapModeSelection, !special);
   set_on(MapModeSelection_2, row.second_map_row);
   set_on(LeftUserButton, row.left_user);
-  const bool special = row.code == modes::kTournament || row.code == modes::kFootball;
   if (row.code == modes::kSurvival) {
     mapSurvival = -3;
     BarreDeVie = true;
@@ -170,6 +171,7 @@ void MenuManager::mode_button(const ModeRow& row, int param) {
       d->set_value(gm->TypePl[static_cast<size_t>(side)] + 1);
     }
   // Only the columns a mode uses are shown: survival, tournament and the mini-game show one.
+  set_on(columns[1], row.right_column);
   if (!row.right_column) {
     set_on(PLayer2Selection, false);
     if (Dropdowns[1]) Dropdowns[1]->game_object()->set_active(false);
@@ -220,7 +222,7 @@ void MenuManager::refresh_absent_texts() {
     const bool absent = gm->TypePl[static_cast<size_t>(slot)] == -1;
     for (int k = 0; k < 2; ++k)
       if (UiText* t = textsNone[static_cast<size_t>(side * 2 + k)].get())
-        t->text = absent ? strings::kTextSlotAbsent : strings::kTextBlank;
+        t->text = !absent ? strings::kTextBlank : k == 0 ? strings::kTextSlotAbsent : strings::kTextSlotAbsentHint;
     UiText* title = side == 0 ? textGauche.get() : textDroite.get();
     if (title) {
       title->text = strings::kTextSlotPrefix + std::to_string(slot + 1);
@@ -381,6 +383,56 @@ void MenuManager::setRandButton() {
     set_on(RandSameButton, false);
     gm->RandomSameWeapon = false;
   }
+}
+
+// ---- the rules panel ----------------------------------------------------------------------
+
+void MenuManager::Param() {
+  Page = 0;
+  for (auto* o : {&PLayer1Selection, &PLayer2Selection, &MapModeSelection, &MapModeSelection_2, &home}) set_on(*o, false);
+  set_on(ReturnPar, true);
+  set_on(Parameter, false);
+  set_on(ParamPanel, true);
+  for (auto& d : Dropdowns)
+    if (d) d->game_object()->set_active(false);
+  play(ButtonPress6);
+  for (auto& b : WeaponButton) set_on(b, false);
+  for (auto& b : OutlineButton) set_on(b, false);
+  for (size_t k : {0u, 2u})
+    if (textsNone[k]) textsNone[k]->game_object()->set_active(false);
+  set_on(tourBtn, false);
+}
+
+void MenuManager::returnParam() {
+  GameManager* gm = Gmanaj.get();
+  if (!gm) return;
+  Page = 0;
+  set_on(MapModeSelection, true);
+  set_on(MapModeSelection_2, true);
+  set_on(PLayer1Selection, false);
+  set_on(PLayer2Selection, false);
+  set_on(home, true);
+  set_on(ReturnPar, false);
+  set_on(Parameter, true);
+  set_on(ParamPanel, false);
+  gm->SaveParam();
+  play(ButtonPress6);
+  for (auto& b : WeaponButton) set_on(b, false);
+  for (auto& b : OutlineButton) set_on(b, false);
+  for (size_t k : {0u, 2u})
+    if (textsNone[k]) textsNone[k]->game_object()->set_active(true);
+  for (auto& d : Dropdowns)
+    if (d) {
+      d->clear_options();
+      d->add_options(playerOption);
+    }
+  // The mode's page again, its slots as they are.
+  if (const ModeRow* r = row_of(gm->Mode)) {
+    TransitionIncoming = false;
+    mode_button(*r, 1);
+  }
+  Page = 1;
+  SwitchPlayer();
 }
 
 // ---- tournament stage and mini-game unlock ----------------------------------------------

@@ -39,5 +39,6 @@ void build_main_page(GameObject* canvas, MenuManager& mm);
 void build_setup_page(GameObject* canvas, MenuManager& mm);
 void build_map_row(GameObject* page, MenuManager& mm);
 void build_weapon_page(GameObject* canvas, MenuManager& mm);
+void build_rules_page(GameObject* canvas, MenuManager& mm);
 
 }  // namespace hf::assets::menu

@@ -24,14 +24,15 @@ void build_column(GameObject* page, MenuManager& mm, int side) {
   GameObject* col = ui::make_panel(page, left ? "ColumnLeft" : "ColumnRight",
                                    at({left ? 0.0f : 1.0f, 0.5f}, {left ? kColumnX : -kColumnX, kColumnY}, kColumnSize),
                                    kPanelColour);
+  mm.columns[s] = col;
   UiText* title = label(col, "Title", strings::kTextSlotPrefix + std::to_string(side + 1), at({0.5f, 0.5f}, {0, 330}, {480, 80}), 56);
   (left ? mm.textGauche : mm.textDroite) = title;
   GameObject* dd = ui::make_dropdown(col, left ? "DropDownGauche" : "DropDownDroite", mm.playerOption,
                                      at({0.5f, 0.5f}, {0, 240}, {420, 80}));
   mm.Dropdowns[s] = dd->get_component<UiDropdown>();
-  GameObject* teams = group(col, left ? "TeamOptionGauche" : "TeamOptionDroite", at({0.5f, 0.5f}, {0, 130}, {480, 110}));
+  GameObject* teams = group(col, left ? "TeamOptionGauche" : "TeamOptionDroite", at({0.5f, 0.5f}, {0, 120}, {480, 110}));
   (left ? mm.TeamOptionGauche : mm.TeamOptionDroite) = teams;
-  label(teams, "Caption", strings::kTextTeam, at({0.5f, 1}, {0, 0}, {300, 36}), 28);
+  label(teams, "Caption", strings::kTextTeam, at({0.5f, 1}, {0, -8}, {300, 32}), 26);
   for (int t = 0; t < 4; ++t) {
     GameObject* b = button(teams, "Team" + std::to_string(t), "", at({0.5f, 0.5f}, {(static_cast<float>(t) - 1.5f) * 110, -16}, {90, 70}),
                            [m, left, t] {
@@ -114,6 +115,9 @@ void build_setup_page(GameObject* canvas, MenuManager& mm) {
   mm.boutonGo = go;
   mm.home = button(page, "Home", strings::kTextHome, at({0, 1}, {140, -60}, {240, 90}), [m] {
     if (m) m->homeButton();
+  });
+  mm.Parameter = button(page, "Parameter", strings::kTextRules, at({0, 1}, {410, -60}, {240, 90}), [m] {
+    if (m) m->Param();
   });
   GameObject* lock = ui::make_panel(page, "MiniGameLock", at({0.5f, 0.5f}, {0, -40}, {700, 940}), kLockColour);
   mm.MiniGameLock = lock;

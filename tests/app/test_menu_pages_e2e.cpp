@@ -1,0 +1,58 @@
+// Pictures of every menu page at a landscape and a phone-shaped window, written to build/menu/
+// for review.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+
+#include "app/run_binary.h"
+#include "menu_taps.h"
+
+using namespace hf::testing;
+namespace fs = std::filesystem;
+
+TEST(MenuPages, EveryPageIsPicturedAtBothWindowShapes) {
+  using namespace hf::testing::menu;
+  struct Page {
+    const char* name;
+    bool level_ten;  // 1200 experience and 300 gold stored
+    std::vector<std::pair<double, Point>> taps;
+  };
+  const Page pages[] = {
+      {"main_first_time", false, {}},
+      {"main_level10", true, {}},
+      {"setup_one_player_types", false, {{1, kOnePlayer}, {2, kRightDropdown}}},
+      {"setup_two_players", false, {{1, kTwoPlayers}}},
+      {"setup_four_players_page2", true, {{1, kFourPlayers}, {2, kSwitchPage}}},
+      {"setup_survival", false, {{1, kSurvival}}},
+      {"setup_tournament", true, {{1, kTournament}}},
+      {"setup_minigames_locked", false, {{1, kMiniGames}}},
+      {"weapons", true, {{1, kTwoPlayers}, {2, kLeftWeapon}}},
+      {"rules", false, {{1, kTwoPlayers}, {2, kRules}}},
+  };
+  const fs::path review = HF_MENU_REVIEW_DIR;
+  fs::create_directories(review);
+  std::vector<std::future<std::pair<std::string, RunResult>>> runs;
+  for (const Page& p : pages)
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+      runs.push_back(std::async(std::launch::async, [&review, p, w = w, h = h] {
+        TempDir dir;
+        if (p.level_ten) std::ofstream(dir.path() / "prefs.json") << R"({"experience": 1200, "gold": 300})";
+        std::string script;
+        for (auto& [t, at] : p.taps) script += tap(t, at, w, h);
+        const std::string path = write_script(dir, "taps.txt", script);
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        const fs::path shot = review / (std::string(p.name) + "_" + size + ".png");
+        RunResult r = run_game("--data-dir " + dir.path().string() + " --window " + size + " --seconds 3.5 --json --input " +
+                               path + " --screenshot " + shot.string());
+        return std::pair{shot.string(), r};
+      }));
+    }
+  for (auto& f : runs) {
+    auto [shot, r] = f.get();
+    EXPECT_EQ(r.exit_code, 0) << shot << ": " << r.out;
+    EXPECT_EQ(r.json["scene"], 0) << shot;
+    EXPECT_TRUE(fs::exists(shot) && fs::file_size(shot) > 1000) << shot;
+  }
+}
