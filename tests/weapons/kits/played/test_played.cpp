@@ -36,6 +36,10 @@ constexpr KitPlay kKits[] = {
     {11, "Boots", "boots", "2.2 0 1 0.3\n3.0 0 release\n", 3.16, 0.02},
     // A card thrown the way the stick points (seed 7 draws a red one, which explodes on the hit).
     {21, "Cards", "card", "2.2 0 1 0.1\n2.4 0 release\n", 2.5, 0.01},
+    // Let go toward the opponent: both gloves punch and send a wave each.
+    {40, "Boxing gloves", "boxing", "2.2 0 1 0.1\n2.5 0 release\n", 2.76, 0.05},
+    // Walked up to the opponent, then let go: the claws take turns flying at it.
+    {18, "Claw", "claw", "2.2 0 1 0\n2.8 0 release\n", 2.92, 0.02},
     // Swung at the opponent and let go: the blade grows and rolls along the ground into it.
     {42, "Circular saw", "circular_saw", "2.2 0 1 0.2\n2.5 0 release\n", 2.7, 0.02},
     // Thrown the way the stick points; a blue shell is steered on along the aim.
