@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -94,11 +95,16 @@ TEST(KitsPlayed, EachKitIsPicturedInHandAndInUse) {
     SCOPED_TRACE(k.name);
     TempDir dir;
     const std::string base = std::string(HF_KITS_DIR) + "/" + k.file;
-    auto hand = duel(dir, k, "", 2.1, " --screenshot '" + base + "_hand.png'");
-    auto use = duel(dir, k, k.script, k.in_use, " --screenshot '" + base + "_use.png'");
+    // Each run writes its own pictures and then puts them in place, so that runs of this test
+    // side by side (the suite and its repeat) never write one file at once.
+    const std::string own = base + "." + std::to_string(::getpid());
+    auto hand = duel(dir, k, "", 2.1, " --screenshot '" + own + "_hand.png'");
+    auto use = duel(dir, k, k.script, k.in_use, " --screenshot '" + own + "_use.png'");
     ASSERT_EQ(hand.exit_code, 0) << hand.out;
     ASSERT_EQ(use.exit_code, 0) << use.out;
-    EXPECT_GT(std::filesystem::file_size(base + "_hand.png"), 1000u);
-    EXPECT_GT(std::filesystem::file_size(base + "_use.png"), 1000u);
+    for (const char* shot : {"_hand.png", "_use.png"}) {
+      EXPECT_GT(std::filesystem::file_size(own + shot), 1000u);
+      std::filesystem::rename(own + shot, base + shot);
+    }
   }
 }
