@@ -3,6 +3,7 @@
 #include "assets/legacy/bow_template.h"
 #include "assets/legacy/crossbow_template.h"
 #include "assets/legacy/launcher_templates.h"
+#include "assets/legacy/thrown_templates.h"
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
@@ -20,6 +21,10 @@ constexpr LegacyTemplate kAll[] = {
     {"arm-cannon", arm_cannon::kTemplate, arm_cannon::build, arm_cannon::bind},
     {"bazooka", bazooka::kTemplate, bazooka::build, bazooka::bind},
     {"bomb", bomb_thrower::kTemplate, bomb_thrower::build, bomb_thrower::bind},
+    {"double-axe", double_axe::kTemplate, double_axe::build, double_axe::bind},
+    {"blades", blades::kTemplate, blades::build, blades::bind},
+    {"boomerang", boomerang::kTemplate, boomerang::build, boomerang::bind},
+    {"shield", shield::kTemplate, shield::build, shield::bind},
 };
 
 void for_tree(GameObject& o, const auto& fn) {

@@ -7,6 +7,8 @@
 #include "platform/physics/physics.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/line_renderer.h"
+#include "weapons/effects/colision_aera.h"
 #include "weapons/effects/thrown_shots.h"
 #include "platform/render/line_renderer.h"
 #include "weapons/framework/collision_weapon.h"
@@ -67,6 +69,36 @@ GameObject* build_bolt(GameObject* parent, const std::string& name, const BoltTu
   o->add_component<DestroyInTime>()->timeToDesactive = t.life_steps;
   o->set_active(false);
   return o;
+}
+
+ElectricLink build_electric_link(GameObject* parent, float damage, Color spark, float width, bool area_on) {
+  Engine& e = engine();
+  Engine::BuildScope scope(e);
+  ElectricLink link;
+  GameObject* line_o = e.create_object("ElectricLine", parent);
+  link.line = line_o->add_component<LineRenderer>();
+  link.line->set_position_count(2);
+  link.line->start_width = link.line->end_width = width;
+  link.line->start_color = link.line->end_color = spark;
+  link.line->sorting_order = kEffectSorting;
+  line_o->set_active(false);
+
+  link.area = e.create_object("ElectricArea", parent);
+  link.area->set_layer(layers::kTeamWeapon[0]);
+  auto* box = link.area->add_component<BoxCollider2D>();
+  box->set_size({1, 0.3f});
+  box->set_trigger(true);
+  SpriteRenderer* glow = add_sprite(link.area, "Glow", {0, 0}, {1, 0.25f}, spark.with_alpha(0.35f), kEffectSorting - 1);
+  glow->shape = SpriteShape::Capsule;
+  auto* eff = link.area->add_component<Effect>();
+  eff->GameObjlayer.emplace_back(link.area);
+  link.hurt = link.area->add_component<ColisionAera>();
+  link.hurt->DAMAGE = damage;
+  link.hurt->ContactRed = true;  // every team but the owner's, once bound
+  link.hurt->set_enabled(area_on);
+  eff->colAera.emplace_back(link.hurt);
+  link.area->set_active(false);
+  return link;
 }
 
 GameObject* build_blast_template(GameObject* parent, const std::string& name, const BlastTuning& t) {

@@ -7,6 +7,7 @@
 #include "assets/weapons/kit_parts.h"
 
 namespace hf {
+class ColisionAera;
 class DrawnShot;
 class InstanteProjectil;
 struct LineRenderer;
@@ -42,6 +43,16 @@ GameObject* build_bolt(GameObject* parent, const std::string& name, const BoltTu
 // switched off; the kit's controller takes it as its ConstantShot.
 InstanteProjectil* add_pellet_stream(GameObject* root, Rigidbody2D* rb, GameObject* spawn, int pool, float impulse,
                                      const ParticleConteneur& effects);
+
+// The electric line between two thrown blades: the drawn line (2 points) and the area along it
+// that hurts every team but its owner's. Both built switched off; the area's ColisionAera is
+// switched off too when `area_on` is clear (its user switches it on).
+struct ElectricLink {
+  LineRenderer* line = nullptr;
+  GameObject* area = nullptr;
+  ColisionAera* hurt = nullptr;
+};
+ElectricLink build_electric_link(GameObject* parent, float damage, Color spark, float width, bool area_on);
 
 // A blast template of its own (build_blast with its own binding), built switched off.
 GameObject* build_blast_template(GameObject* parent, const std::string& name, const BlastTuning& t);

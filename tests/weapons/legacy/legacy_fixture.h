@@ -13,6 +13,7 @@ namespace hf::testing {
 template <class Script>
 struct LegacyFixture : WeaponFixture {
   PlayerDirection* pd = nullptr;
+  PlayerDirection* opponent = nullptr;
   Script* script = nullptr;
   int step = 0;  // steps the weapon has run
   int shots = 0;
@@ -20,10 +21,10 @@ struct LegacyFixture : WeaponFixture {
 
   void mount(const std::string& name, int team) {
     pd = still_fighter(0, team);
-    still_fighter(12, (team + 1) % 4);
+    opponent = still_fighter(12, (team + 1) % 4);
     GameObject* root = assets::legacy::mount(name, *pd->game_object(), *pd, team);
     ASSERT_TRUE(root);
-    script = root->template get_component<Script>();
+    script = root->template get_component_in_children<Script>(true);
     ASSERT_TRUE(script);
   }
   // The pool of the script's constant shot (or of its throws).

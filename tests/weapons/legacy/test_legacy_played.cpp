@@ -27,11 +27,20 @@ constexpr LegacyPlay kWeapons[] = {
     {"bazooka", "2.2 0 1 0\n2.5 0 release\n", 2.56, 0.05},
     // Lobbed at the opponent.
     {"bomb", "2.2 0 1 0.6\n2.35 0 release\n", 3.5, 0.1},
+    // Swung at the opponent and let go: whichever power hit is drawn (seed 7: the punch).
+    {"double-axe", "2.2 0 1 0.2\n2.4 0 release\n", 2.8, 0.1},
+    // Thrown at the opponent, the first blade; the second stays in hand.
+    {"blades", "2.2 0 1 -0.1\n2.3 0 release\n", 2.5, 0.02},
+    // Thrown over the opponent's own boomerang.
+    {"boomerang", "2.2 0 1 0.4\n2.3 0 release\n", 2.6, 0.05},
+    // Pushed at the opponent and let go: the drawn power hit.
+    {"shield", "2.2 0 1 0.3\n2.5 0 release\n", 2.7, 0.05},
 };
 
-// The kits the hand-out gives before the mount are bombs: they leave nothing behind.
-RunResult duel(const TempDir& dir, const LegacyPlay& w, const std::string& script, double seconds,
-               const std::string& extra = "") {
+// The kits the hand-out gives before the mount are bombs: they leave nothing behind. Each run
+// has a data folder of its own, so that what one run stores does not change the next.
+RunResult duel(const LegacyPlay& w, const std::string& script, double seconds, const std::string& extra = "") {
+  const TempDir dir;
   const std::string path = write_script(dir, "sticks.txt", script);
   return run_game("--data-dir " + dir.path().string() + " --map 0 --types 0,0,-1,-1 --teams 0,1,2,3 --seed 7" +
                   " --health-bars on --weapons 6,6,0,0 --legacy 1:" + w.name + " --legacy 2:" + w.name +
@@ -43,9 +52,8 @@ double taken(const RunResult& r, int slot) { return r.json["slots"][slot]["damag
 TEST(LegacyPlayed, EachWeaponFiredByTheStickHurtsTheStandingOpponent) {
   for (const LegacyPlay& w : kWeapons) {
     SCOPED_TRACE(w.name);
-    TempDir dir;
-    auto idle = duel(dir, w, "", 5);
-    auto r = duel(dir, w, w.script, 5);
+    auto idle = duel(w, "", 5);
+    auto r = duel(w, w.script, 5);
     ASSERT_EQ(r.exit_code, 0) << r.out;
     EXPECT_EQ(taken(idle, 1), 0) << "nobody is hurt while nobody moves";
     EXPECT_GT(taken(r, 1), w.least) << r.out;
@@ -57,10 +65,9 @@ TEST(LegacyPlayed, EachWeaponIsPicturedInHandAndInUse) {
   std::filesystem::create_directories(HF_LEGACY_DIR);
   for (const LegacyPlay& w : kWeapons) {
     SCOPED_TRACE(w.name);
-    TempDir dir;
     const std::string base = std::string(HF_LEGACY_DIR) + "/" + w.name;
-    auto hand = duel(dir, w, "", 2.1, " --screenshot '" + base + "_hand.png'");
-    auto use = duel(dir, w, w.script, w.in_use, " --screenshot '" + base + "_use.png'");
+    auto hand = duel(w, "", 2.1, " --screenshot '" + base + "_hand.png'");
+    auto use = duel(w, w.script, w.in_use, " --screenshot '" + base + "_use.png'");
     ASSERT_EQ(hand.exit_code, 0) << hand.out;
     ASSERT_EQ(use.exit_code, 0) << use.out;
     EXPECT_GT(std::filesystem::file_size(base + "_hand.png"), 1000u);

@@ -1,6 +1,7 @@
 #include "weapons/kits/twin_blades/blades_template.h"
 
 #include "assets/sounds/clips.h"
+#include "assets/weapons/shot_parts.h"
 #include "core/layers.h"
 #include "core/names.h"
 #include "platform/engine/engine.h"
@@ -77,29 +78,10 @@ GameObject* build_blades(GameObject* parent) {
   SpriteRenderer* glow = add_sprite(indic, "Charge", {0, 0}, {1, 1}, Color{0, 0, 0, 1}, kEffectSorting);
   glow->shape = SpriteShape::Circle;
 
-  GameObject* line_o = e.create_object("ElectricLine", root);
-  auto* line = line_o->add_component<LineRenderer>();
-  line->set_position_count(2);
-  line->start_width = line->end_width = 0.1f;
-  line->start_color = line->end_color = kSpark;
-  line->sorting_order = kEffectSorting;
-  line_o->set_active(false);
-
-  GameObject* area_o = e.create_object("ElectricArea", root);
-  area_o->set_layer(layers::kTeamWeapon[0]);
-  auto* box = area_o->add_component<BoxCollider2D>();
-  box->set_size({1, 0.3f});
-  box->set_trigger(true);
-  SpriteRenderer* glow_line = add_sprite(area_o, "Glow", {0, 0}, {1, 0.25f}, kSpark.with_alpha(0.35f), kEffectSorting - 1);
-  glow_line->shape = SpriteShape::Capsule;
-  auto* eff = area_o->add_component<Effect>();
-  eff->GameObjlayer.emplace_back(area_o);
-  auto* area = area_o->add_component<ColisionAera>();
-  area->DAMAGE = kElecDamage;
-  area->ContactRed = true;  // every team but the owner's, once bound
-  area->set_enabled(false);
-  eff->colAera.emplace_back(area);
-  area_o->set_active(false);
+  const assets::ElectricLink link = assets::build_electric_link(root, kElecDamage, kSpark, 0.1f, false);
+  LineRenderer* line = link.line;
+  GameObject* area_o = link.area;
+  Effect* eff = area_o->get_component<Effect>();
 
   auto* cont = root->add_component<BladesCont>();
   cont->hjs = {Ref<HingeJoint2D>(b1.hinge), Ref<HingeJoint2D>(b2.hinge)};
