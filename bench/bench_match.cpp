@@ -161,3 +161,5 @@ static void BM_MatchStepKit(benchmark::State& state) { run_match_steps(state, tr
 BENCHMARK(BM_MatchStepKit)->Arg(1)->Arg(3)->Arg(4)->Arg(5)->Arg(8)->Arg(9)->Arg(10)->Arg(11)->Arg(20)->Arg(21)->Arg(23)->Arg(42)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 // The two-hand kits of one controller: the claw and the boxing gloves.
 BENCHMARK(BM_MatchStepKit)->Arg(18)->Arg(40)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+// The further kits.
+BENCHMARK(BM_MatchStepKit)->Arg(24)->Arg(38)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

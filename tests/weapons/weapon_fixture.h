@@ -80,4 +80,34 @@ class WeaponFixture : public MatchFixture {
   }
 };
 
+// The test of one kit: weapon `Number`'s controller on a fighter of team 1 beside a standing
+// opponent, armed as armed_beside_opponent leaves it, with its ability of type `Ability`.
+template <int Number, class Controller, class Ability>
+class KitFixture : public WeaponFixture {
+ protected:
+  PlayerDirection* pd = nullptr;
+  PlayerDirection* foe = nullptr;
+  Controller* kit = nullptr;
+  Ability* ab = nullptr;
+
+  void SetUp() override {
+    WeaponFixture::SetUp();
+    auto armed = armed_beside_opponent<Controller>(Number, 1);
+    pd = armed.owner;
+    foe = armed.opponent;
+    kit = armed.kit;
+    ASSERT_TRUE(kit);
+    ab = kit->game_object()->template get_component<Ability>();
+    ASSERT_TRUE(ab);
+  }
+  // Pushes the stick to `aim` for a step and lets go: the release step fires.
+  void fire(Vec2 aim) {
+    hold(pd, aim, 1);
+    release(pd);
+  }
+  void cool_down() {
+    while (kit->TimeAbilityActive > 0) release(pd);
+  }
+};
+
 }  // namespace hf::testing

@@ -10,7 +10,12 @@ void KitAbility::awake() {
   if (GameObject* s = engine().find(strings::kSharedSoundObject)) source = s->get_component<AudioSource>();
 }
 
+void KitAbility::start() {
+  if (!begun_) set_enabled(false);
+}
+
 void KitAbility::begin(int timeAb, PlayerDirection* owner, int numAbility, int TeamAb) {
+  begun_ = true;
   playDir = owner;
   time = timeAb;
   PowerHit = owner ? owner->dirPower : Vec2{};

@@ -23,6 +23,10 @@ class KitAbility : public ABILITY_CLASS {
   bool FirstTime = false;   // the effect objects exist
 
   void awake() override;
+  // An ability authored switched on starts with its kit and switches itself off until its
+  // first activation. Started before it is first needed, it takes its step on the very step it
+  // is activated when it comes after its controller, on the first use as on every later one.
+  void start() override;
 
  protected:
   // Common part, steps 1 and 2: takes the owner's values and switches the ability on.
@@ -33,6 +37,9 @@ class KitAbility : public ABILITY_CLASS {
   GameObject* make_effect(int index, GameObject* parent, Rigidbody2D* linked);
   // time -= 1; at 0 or below the ability switches itself off. True while it still runs.
   bool count_step();
+
+ private:
+  bool begun_ = false;  // activated at least once
 };
 
 }  // namespace hf

@@ -165,6 +165,13 @@ void WeaponController::fire(ABILITY_CLASS* ability, int numAbility) {
   if (ability) ability->activated(weapData ? weapData->duration(numAbility) : 0, playDir.get(), TypeWeapon, numTeam);
 }
 
+void WeaponController::fire_loaded(ABILITY_CLASS* ability) {
+  const int loaded = AbilityActive;
+  start_cooldown(0);
+  AbilityActive = loaded;
+  if (ability) ability->activated(weapData ? weapData->duration(0) : 0, playDir.get(), loaded, numTeam);
+}
+
 void WeaponController::draw_ability() {
   AbilityActive = rng().range(0, drawnAbilities);
   log::debug(game_object()->name(), ": ability ", AbilityActive, " loaded");

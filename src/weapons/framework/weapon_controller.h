@@ -118,6 +118,9 @@ class WeaponController : public WEAPON_CLASS {
   // ---- activePower ----
   void start_cooldown(int numAbility);                // 1, 2
   void fire(ABILITY_CLASS* ability, int numAbility);  // 4
+  // Kits whose one ability branches on the loaded AbilityActive: the cooldown and duration of
+  // entry 0, AbilityActive kept, and `ability` run with AbilityActive as its variant.
+  void fire_loaded(ABILITY_CLASS* ability);
 
   // ---- kits that load their next ability at random ----
   // AbilityActive = a uniform draw from 0 to drawnAbilities - 1, written to the debug log.

@@ -25,11 +25,9 @@ void CardCont::fixed_update() {
 
 void CardCont::activePower(int numAbility, int /*NumTeam*/) {
   // Every kind shares the one cooldown and duration.
-  start_cooldown(0);
   AbilityActive = numAbility;
   if (sp) sp->color = kHidden;
-  if (Abilities)
-    Abilities->activated(weapData ? weapData->duration(0) : 0, playDir.get(), AbilityActive, numTeam);
+  fire_loaded(Abilities.get());
 }
 
 void CardAbility::activated(int timeAb, PlayerDirection* playdirPl, int numAbility, int TeamAb) {

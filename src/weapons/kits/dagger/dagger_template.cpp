@@ -65,7 +65,7 @@ GameObject* build_dagger(GameObject* parent) {
   dash->dash = clip(ClipRole::Whoosh);
   dash->sp = blade_sp;
   dash->maniment = kDashManiment;
-  dash->set_enabled(false);
+  // Left switched on: it starts with the kit (see KitAbility::start).
 
   auto* cont = root->add_component<DaggerCont>();
   cont->hj = hinge;

@@ -12,20 +12,7 @@ namespace {
 
 constexpr int kDagger = 1;
 
-struct DaggerTest : hf::testing::WeaponFixture {
-  PlayerDirection* pd = nullptr;
-  DaggerCont* kit = nullptr;
-  DaggerDash* dash = nullptr;
-
-  void SetUp() override {
-    WeaponFixture::SetUp();
-    auto armed = armed_beside_opponent<DaggerCont>(kDagger, 1);
-    pd = armed.owner;
-    kit = armed.kit;
-    ASSERT_TRUE(kit);
-    dash = kit->game_object()->get_component<DaggerDash>();
-    ASSERT_TRUE(dash);
-  }
+struct DaggerTest : hf::testing::KitFixture<kDagger, DaggerCont, DaggerDash> {
   // Without gravity and high above the ground, only the kit moves the fighter.
   void float_free() {
     Physics2D::set_gravity({0, 0});
@@ -41,10 +28,6 @@ struct DaggerTest : hf::testing::WeaponFixture {
       m += b->mass();
     }
     return p / m;
-  }
-  void fire(Vec2 aim) {
-    hold(pd, aim, 1);
-    release(pd);
   }
 };
 
@@ -76,8 +59,8 @@ TEST_F(DaggerTest, TheDashMovesTheWholeFighterAlongTheAimAtThirtyFiveThenSixty) 
     EXPECT_NEAR(v[24].length() / v[23].length(), 0.5f, 0.04f);
     EXPECT_GT(v[17].length() / v[16].length(), 0.9f) << "nothing halves in between";
     EXPECT_EQ(kit->numberOfUlt, d.next_pair);
-    EXPECT_FALSE(dash->enabled()) << "the dash has ended";
-    while (kit->TimeAbilityActive > 0) release(pd);
+    EXPECT_FALSE(ab->enabled()) << "the dash has ended";
+    cool_down();
   }
 }
 
@@ -90,7 +73,7 @@ TEST_F(DaggerTest, DashesComeInPairsThenTheKitRestsTwoHundredStepsShowingWhatCom
     fire({1, 0});
     EXPECT_EQ(kit->sp[0]->color, (Color{0.8f, 0.8f, 0.8f, 1}));
     EXPECT_EQ(kit->TimeAbilityActive, cooldown);
-    while (kit->TimeAbilityActive > 0) release(pd);
+    cool_down();
     EXPECT_EQ(kit->sp[0]->color, second) << "pair " << pair;
     fire({1, 0});
     // The rest starts on the step the second dash has 5 steps left, 25 steps after the release,
@@ -107,8 +90,8 @@ TEST_F(DaggerTest, DashesComeInPairsThenTheKitRestsTwoHundredStepsShowingWhatCom
     hold(pd, {1, 0}, 1);
     EXPECT_EQ(kit->sp[0]->color, first) << "pair " << pair;
     release(pd);
-    EXPECT_TRUE(dash->enabled()) << "the push held across the rest's end fires on release";
-    while (dash->enabled()) release(pd);
+    EXPECT_TRUE(ab->enabled()) << "the push held across the rest's end fires on release";
+    while (ab->enabled()) release(pd);
     kit->numberOfUlt = 0;
     kit->TimeAbilityActive = 0;
     release(pd);
@@ -142,14 +125,14 @@ TEST_F(DaggerTest, AShortDurationThrowsOnlyFromTwentyStepsAndCountsThePairOnlyFr
 
 TEST_F(DaggerTest, TheTrailIsMadeOnceUnderTheDaggerAndShownOnEveryDash) {
   fire({1, 0});
-  ASSERT_TRUE(dash->Flow);
-  GameObject* trail = dash->Flow.get();
+  ASSERT_TRUE(ab->Flow);
+  GameObject* trail = ab->Flow.get();
   EXPECT_TRUE(trail->active_self());
   EXPECT_EQ(trail->transform().parent(), &kit->game_object()->transform());
-  while (kit->TimeAbilityActive > 0) release(pd);
+  cool_down();
   EXPECT_FALSE(trail->active_self()) << "it fades by itself";
   fire({-1, 0});
-  EXPECT_EQ(dash->Flow.get(), trail);
+  EXPECT_EQ(ab->Flow.get(), trail);
   EXPECT_TRUE(trail->active_self());
 }
 
