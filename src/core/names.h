@@ -34,6 +34,10 @@ inline constexpr const char* kTagProp = "Prop";
 inline constexpr const char* kTagBlock = "Block";
 inline constexpr const char* kTagLava = "Lava";
 inline constexpr const char* kTagRunOver = "RunOver";
+// Surfaces a grappling hook cannot hold, and two more it holds beside the ground and blocks.
+inline constexpr const char* kTagNonGrip = "NonGrip";
+inline constexpr const char* kTagGrip = "Grip";
+inline constexpr const char* kTagGripHold = "GripHold";
 
 // Object names of the match scene.
 inline constexpr const char* kBlackTransitionObject = "BlackTransition";

@@ -15,7 +15,7 @@ inline constexpr float kDashManiment = 40;    // the dash's push on the dagger, 
 inline constexpr float kBladeLength = 0.7f;   // metres, from the guard
 inline constexpr float kHingeLimit = 100;     // degrees either way of the hand
 inline constexpr int kDashSteps = 30;         // ActiveDuration: 11 steps to the throw, 25 to the last halving
-inline constexpr int kCooldown = 40;          // physics steps between the dashes of a pair
+inline constexpr int kCooldown = 250;         // physics steps between the dashes of a pair: a thrown fighter lands first
 inline constexpr Color kFirstDash{0.55f, 0.85f, 1};   // ready for the first dash of a pair
 inline constexpr Color kSecondDash{1, 0.55f, 0.2f};   // ready for the second
 inline constexpr assets::HitTuning kBlade{0.15f, 6, 5, 5, 4};

@@ -18,7 +18,7 @@ inline constexpr float kMass = 0.45f;        // kilograms
 inline constexpr float kManiement = 2200;    // handling: newtons per unit of stick, x the step length
 inline constexpr float kSpeedBullet = 4;     // newton-seconds
 inline constexpr float kSpeedRay = 6;        // newton-seconds
-inline constexpr float kRecoil = 12;         // metres per second of aim, over one step
+inline constexpr float kRecoil = 100;        // metres per second of aim, over one step
 inline constexpr int kDuration = 20;         // ActiveDuration, physics steps
 inline constexpr int kCooldown = 90;         // physics steps
 inline constexpr assets::HitTuning kFist{0.05f, 6, 4, 4, 3};
