@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace hf::assets::legacy {
@@ -35,6 +36,23 @@ SpriteRenderer* indicator(GameObject* root, Vec2 at, float size) {
   SpriteRenderer* s = add_sprite(root, "Ready", at, {size, size}, Color::white(), kKitSorting + 1);
   s->shape = SpriteShape::Circle;
   return s;
+}
+
+ParticleSystem* steady_trail(GameObject* o, Color c, float rate, float speed, float size) {
+  auto* ps = o->add_component<ParticleSystem>();
+  ParticleConfig& k = ps->config;
+  k.start_color = c;
+  k.rate_over_time = rate;
+  k.start_speed_min = speed * 0.25f;
+  k.start_speed_max = speed;
+  k.start_lifetime_min = 0.2f;
+  k.start_lifetime_max = 0.5f;
+  k.start_size_min = size * 0.45f;
+  k.start_size_max = size;
+  k.color_over_lifetime = true;
+  k.color_end = c.with_alpha(0);
+  k.sorting_order = kEffectSorting;
+  return ps;
 }
 
 GameObject* instance(const char* name, GameObject* parent) {

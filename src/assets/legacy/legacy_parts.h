@@ -10,6 +10,7 @@
 
 namespace hf {
 class HingeJoint2D;
+class ParticleSystem;
 }
 
 namespace hf::assets::legacy {
@@ -23,6 +24,9 @@ std::vector<Ref<GameObject>> pool(int n, const std::function<GameObject*(int)>& 
 std::vector<Ref<GameObject>> joined(std::vector<Ref<GameObject>> a, const std::vector<Ref<GameObject>>& b);
 // An indicator disc on `root` at `at`.
 SpriteRenderer* indicator(GameObject* root, Vec2 at, float size);
+// A steady stream of small particles from `o` that fade out: `rate` a second, up to
+// `speed` metres a second and `size` metres across, living 0.2 to 0.5 s.
+ParticleSystem* steady_trail(GameObject* o, Color c, float rate, float speed, float size);
 // An instance of the registered template `name` under `parent`, switched off; null while the
 // template is not registered.
 GameObject* instance(const char* name, GameObject* parent);

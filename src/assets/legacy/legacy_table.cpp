@@ -3,6 +3,7 @@
 #include "assets/legacy/bow_template.h"
 #include "assets/legacy/crossbow_template.h"
 #include "assets/legacy/launcher_templates.h"
+#include "assets/legacy/magic_templates.h"
 #include "assets/legacy/thrown_templates.h"
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"
@@ -25,6 +26,10 @@ constexpr LegacyTemplate kAll[] = {
     {"blades", blades::kTemplate, blades::build, blades::bind},
     {"boomerang", boomerang::kTemplate, boomerang::build, boomerang::bind},
     {"shield", shield::kTemplate, shield::build, shield::bind},
+    {"wand", wand::kTemplate, wand::build_wand, wand::bind},
+    {"harp", wand::kHarpTemplate, wand::build_harp, wand::bind},
+    {"cards", cards::kTemplate, cards::build, cards::bind},
+    {"scythe", scythe::kTemplate, scythe::build, scythe::bind},
 };
 
 void for_tree(GameObject& o, const auto& fn) {

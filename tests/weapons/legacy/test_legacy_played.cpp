@@ -35,6 +35,13 @@ constexpr LegacyPlay kWeapons[] = {
     {"boomerang", "2.2 0 1 0.4\n2.3 0 release\n", 2.6, 0.05},
     // Pushed at the opponent and let go: the drawn power hit.
     {"shield", "2.2 0 1 0.3\n2.5 0 release\n", 2.7, 0.05},
+    // Pointed at the opponent and let go: the drawn spell (seed 7: the bolt).
+    {"wand", "2.2 0 1 0.1\n2.4 0 release\n", 2.5, 0.05},
+    {"harp", "2.2 0 1 0.1\n2.4 0 release\n", 2.5, 0.05},
+    // A card thrown at the opponent.
+    {"cards", "2.2 0 1 0.1\n2.4 0 release\n", 2.5, 0.02},
+    // Swung at the opponent until the first flame has gathered, then let go.
+    {"scythe", "2.2 0 1 0.1\n4.0 0 release\n", 4.1, 0.05},
 };
 
 // The kits the hand-out gives before the mount are bombs: they leave nothing behind. Each run
