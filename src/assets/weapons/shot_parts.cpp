@@ -134,7 +134,8 @@ GameObject* build_arrow(GameObject* parent, const std::string& name, const Arrow
   head->shape = SpriteShape::Polygon;
   const float w = t.size.x * 1.6f;
   head->points = {{-w, -w * 1.4f}, {w, -w * 1.4f}, {0, w * 0.6f}};
-  SpriteRenderer* tail = add_sprite(o, "Tail", {0, -half + t.size.x}, {t.size.x * (t.fletched ? 2.6f : 2.0f), t.size.x * 2.4f},
+  const Vec2 tail_size{t.size.x * (t.fletched ? 2.6f : 2.0f), t.size.x * 2.4f};
+  SpriteRenderer* tail = add_sprite(o, "Tail", {0, -half + t.size.x}, tail_size,
                                     t.fletched ? Color{0.95f, 0.95f, 0.92f} : t.head, kEffectSorting + 1);
   tail->shape = t.fletched ? SpriteShape::Polygon : SpriteShape::Box;
   if (t.fletched) {

@@ -13,7 +13,8 @@ using namespace crossbow_tuning;
 using namespace assets;
 
 const WeaponData& crossbow_data() {
-  static const WeaponData data{{kDurations[0], kDurations[1]}, {kCooldowns[0], kCooldowns[1]}, {kColours[0], kColours[1]}};
+  static const WeaponData data{
+      {kDurations[0], kDurations[1]}, {kCooldowns[0], kCooldowns[1]}, {kColours[0], kColours[1]}};
   return data;
 }
 
@@ -58,7 +59,8 @@ GameObject* build_crossbow(GameObject* parent) {
   SpriteRenderer* gem = add_sprite(root, "Indicator", {0, kFist - 0.12f}, {0.11f, 0.11f}, kColours[0], kKitSorting + 2);
   gem->shape = SpriteShape::Circle;
 
-  constexpr Vec2 kEnds[4] = {{kProdHalf, kProdY - 0.02f}, {-kProdHalf, kProdY - 0.02f}, {0, kProdY - 0.02f}, {0, kNutY}};
+  constexpr float kStringY = kProdY - 0.02f;
+  constexpr Vec2 kEnds[4] = {{kProdHalf, kStringY}, {-kProdHalf, kStringY}, {0, kStringY}, {0, kNutY}};
   const char* kNames[4] = {"StringEnd1", "StringEnd2", "StringRest", "StringDrawn"};
   auto* cont = root->add_component<CrossBowCont>();
   for (size_t i = 0; i < 4; ++i) {

@@ -44,7 +44,8 @@ void carapaceCont::activePower(int numAbility, int /*NumTeam*/) {
   AbilityActive = numAbility;
   const size_t k = static_cast<size_t>(abilityNum);
   show(sp[k].get(), false);  // the shell has left the hand
-  if (caraAbility[k]) caraAbility[k]->activated(weapData ? weapData->duration(0) : 0, playDir.get(), TypeWeapon, numTeam);
+  if (caraAbility[k])
+    caraAbility[k]->activated(weapData ? weapData->duration(0) : 0, playDir.get(), TypeWeapon, numTeam);
 }
 
 }  // namespace hf

@@ -67,7 +67,8 @@ void redCara::nearestEnnemy() {
 
 void redCara::fixed_update() {
   if (cpb < 0 || !rb) return;
-  const PlayerDirection* target = static_cast<size_t>(cpb) < playDirs.size() ? playDirs[static_cast<size_t>(cpb)].get() : nullptr;
+  const size_t i = static_cast<size_t>(cpb);
+  const PlayerDirection* target = i < playDirs.size() ? playDirs[i].get() : nullptr;
   if (!target || !target->corpsR) return;
   const Vec2 x = rb->position() - target->corpsR->position();
   const Vec2 v = rb->velocity();

@@ -219,6 +219,30 @@ TEST_F(BowTest, ShotsAimedDownLiftTheFighter) {
   EXPECT_NEAR(d.y, 0.8f * full, tol);
 }
 
+TEST_F(BowTest, TheStringRunsToTheDrawingHandOnlyWhileAShotIsDrawnPastThirtyFive) {
+  const Vec2 pull{-1, 0.2f};
+  auto middle_at = [&](Vec2 p) {
+    const Vec3 m = bow->ArcFil->get_position(1);
+    return distance({m.x, m.y}, p);
+  };
+  step({}, pull);
+  EXPECT_LT(middle_at(bow->AttachFil1->transform().position2()), 1e-4f) << "idle, the controller draws it straight";
+  step(pull, pull);
+  step(pull, pull);
+  ASSERT_TRUE(shot->enabled());
+  const struct {
+    int counter;  // before the step; the shot ability adds one
+    bool to_hand;
+  } cases[] = {{33, false}, {34, false}, {35, true}, {45, true}};
+  for (const auto& c : cases) {
+    bow->CoolDownShoot = c.counter;
+    step(pull, pull);
+    const Vec2 end = c.to_hand ? bow->Bras->position() : bow->AttachFil1->transform().position2();
+    EXPECT_LT(middle_at(end), 1e-4f) << c.counter;
+    EXPECT_EQ(bow->ArcFil->get_position(2).z, -2);
+  }
+}
+
 TEST_F(BowTest, WithEveryArrowInFlightItLoosesNothingAndStartsItsCounterOver) {
   const Vec2 pull{-1, 0.2f};
   step(pull, pull);
