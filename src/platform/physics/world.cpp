@@ -792,6 +792,21 @@ void PhysicsWorld::after_step(Rigidbody2D& rb, float dt) {
   b2Body* b = l.body;
   if (!b->IsEnabled()) return;
   bool dynamic = b->GetType() == b2_dynamicBody;
+  // A solver blow-up (a joint or contact asked for more than a float holds) leaves the body
+  // without a finite pose. Box2D never recovers and its time-of-impact search then crawls
+  // through every later step: put the body back on its last pose, at rest, with fresh contacts
+  // and joints (theirs carry the broken impulses into the next step).
+  if (!finite(to_vec(b->GetPosition())) || !finite(b->GetAngle()) || !finite(to_vec(b->GetLinearVelocity())) ||
+      !finite(b->GetAngularVelocity())) {
+    log::warn("physics: ", rb.game_object()->name(), " blew up in the solver; it goes back to its last pose");
+    b->SetTransform(hf::to_b2(l.written_pos), l.written_angle);
+    b->SetLinearVelocity(b2Vec2_zero);
+    b->SetAngularVelocity(0);
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    rebuild_joints_of(rb);
+    l.restore_v = l.restore_w = false;
+  }
   // After a move the body goes on with its own motion, advanced by this step's pushes.
   if (l.restore_v) {
     l.restore_v = false;

@@ -1,4 +1,5 @@
 #include "physics_test.h"
+#include <cmath>
 
 using namespace hf;
 using namespace hf::test;
@@ -197,4 +198,31 @@ TEST_F(BodyTest, CloningCopiesTheSettingsButNotTheSimulation) {
   steps(2);
   EXPECT_NEAR(cb->position().x, 10, 1e-5);
   EXPECT_NEAR(b->position().x, 0.3f, 1e-3);  // the original goes on at 3 m/s
+}
+
+// Bodies the solver blows up (here a speed at the edge of what a float holds, pulling on a
+// hinge) get no non-finite pose: they go back to where they were, at rest, and later steps run
+// as usual.
+TEST_F(BodyTest, BodiesTheSolverBlowsUpGoBackToTheirLastPoseAtRest) {
+  Rigidbody2D* a = box("a", {0, 5});
+  Rigidbody2D* b = box("b", {1, 5});
+  auto* h = b->game_object()->add_component<HingeJoint2D>();
+  h->set_anchor({-0.5f, 0});
+  h->set_connected_body(a);
+  for (Rigidbody2D* r : {a, b}) r->set_mass(50);
+  steps(2);
+  const Vec2 before[] = {a->position(), b->position()};
+  b->set_velocity({3e38f, 3e38f});
+  steps(1);
+  for (Rigidbody2D* r : {a, b}) {
+    const Vec2 was = before[r == b];
+    EXPECT_FLOAT_EQ(r->position().x, was.x);
+    EXPECT_FLOAT_EQ(r->position().y, was.y);
+    EXPECT_EQ(r->velocity().x, 0);
+    EXPECT_EQ(r->velocity().y, 0);
+    EXPECT_EQ(r->angular_velocity(), 0);
+  }
+  steps(10);
+  EXPECT_LT(b->position().y, before[1].y) << "falling again";
+  EXPECT_NEAR(b->position().x - a->position().x, 1, 0.05f) << "still hinged";
 }
