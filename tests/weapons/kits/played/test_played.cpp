@@ -31,6 +31,8 @@ constexpr KitPlay kKits[] = {
     {38, "Gauntlet", "gauntlet", "2.2 0 1 0.3\n2.8 0 release\n", 2.88, 0.05},
     // Shot at the opponent along the aim: the hook grips and hauls its owner in.
     {29, "Grappling hook", "grappling_hook", "2.2 0 1 0\n2.5 0 release\n", 2.7, 0.05},
+    // Pointed at the opponent and let go: seed 7 loads the beam.
+    {16, "Flashlight", "flashlight", "2.2 0 1 0\n2.5 0 release\n", 2.8, 0.05},
     {8, "Arm cannon", "arm_cannon", "2.2 0 -1 0\n2.5 0 release\n", 2.56, 0.05},
     {3, "Bazooka", "bazooka", "2.2 0 -1 0\n2.5 0 release\n", 2.56, 0.05},
     // Thrown the way the stick points.
