@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/accessories.h"
 #include "assets/sounds/clips.h"
 #include "assets/fighter_moves.h"
 #include "assets/fighter_template.h"
@@ -14,10 +15,12 @@
 #include "core/names.h"
 #include "core/store_keys.h"
 #include "core/texts.h"
+#include "fighter/body_guards.h"
 #include "fighter/char_hp.h"
 #include "fighter/human_input.h"
 #include "fighter/match_camera.h"
 #include "fighter/player_direction.h"
+#include "fighter/skin_helpers.h"
 #include "modes/ads_show_game.h"
 #include "modes/after_game_upgrade.h"
 #include "modes/football_setup.h"
@@ -273,6 +276,7 @@ void build_match_scene() {
     const std::string colours = gm ? gm->colour(s) : strings::kDefaultColour[s];
     PlayerDirection* pd = build_fighter(feet, colours);
     add_jump_and_shield(pd);
+    add_body_guards(pd, cam);
     fighters[static_cast<size_t>(s)] = pd;
     GameObject* root = pd->game_object();
     root->set_name("Fighter" + std::to_string(s + 1));
@@ -292,6 +296,13 @@ void build_match_scene() {
     score->set_active(false);
     handout->score[static_cast<size_t>(s)] = text;
   }
+  // Each slot's head accessory, placed when the match starts.
+  auto* skins = e.create_object("SkinDistrib")->add_component<SkinDistrib>();
+  skins->SkinList = accessory_list();
+  skins->tete1 = fighters[0]->tete->game_object();
+  skins->tete2 = fighters[1]->tete->game_object();
+  skins->tete3 = fighters[2]->tete->game_object();
+  skins->tete4 = fighters[3]->tete->game_object();
 
   // ---- the overlay's canvas ----
   GameObject* canvas = ui::make_canvas("MatchCanvas", 10);

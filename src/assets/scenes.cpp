@@ -2,6 +2,7 @@
 
 #include "assets/fighter_template.h"
 #include "assets/layers_setup.h"
+#include "assets/accessories.h"
 #include "assets/maps/football_field.h"
 #include "assets/maps/layouts.h"
 #include "assets/match_scene.h"
@@ -24,6 +25,7 @@ void register_scenes(Engine& eng) {
   register_fighter_template();
   maps::register_map_templates();
   maps::register_football_field();
+  register_accessory_templates();
   register_weapon_templates();
   tiles::register_tile_templates();
   register_survival_fields();

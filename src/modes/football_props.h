@@ -34,9 +34,4 @@ class screenAppearFoot : public Behaviour<screenAppearFoot> {
   void fixed_update() override;
 };
 
-// A critically damped glide of `current` toward `target` (smoothing time in seconds, no speed
-// limit), keeping its velocity in `velocity`; it never overshoots the target.
-float smooth_damp(float current, float target, float& velocity, float smooth_time, float dt);
-Vec3 smooth_damp(Vec3 current, Vec3 target, Vec3& velocity, float smooth_time, float dt);
-
 }  // namespace hf

@@ -64,3 +64,26 @@ TEST(FootballRun, ScreenshotsOfAFootballMatch) {
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
   }
 }
+
+// Pictures of every head accessory for review: four fighters a picture, numbers 2 to 20.
+TEST(AccessoryRun, ScreenshotsOfEveryAccessoryOnTheHead) {
+  std::filesystem::create_directories(HF_MODES_REVIEW_DIR);
+  for (int first = 2; first <= 20; first += 4) {
+    TempDir dir;
+    {
+      std::ofstream prefs(dir.path() / "prefs.json");
+      prefs << "{";
+      for (int k = 0; k < 4; ++k) prefs << (k ? "," : "") << "\"accessory" << k + 1 << "\":" << first + k;
+      prefs << "}";
+    }
+    const std::string shot =
+        std::string(HF_MODES_REVIEW_DIR) + "/accessories-" + std::to_string(first) + ".png";
+    auto r = run_game("--data-dir " + dir.path().string() +
+                      " --types 0,0,0,0 --mode 4 --map 0 --seconds 1.5 --screenshot " + shot);
+    ASSERT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+    // The store keeps the accessories the flags' save wrote back.
+    auto prefs = stored_prefs(dir);
+    EXPECT_EQ(prefs["accessory1"], first);
+  }
+}

@@ -104,4 +104,27 @@ inline float wrap_degrees_signed(float deg) {
   return r > 180.0f ? r - 360.0f : r;
 }
 
+// A critically damped glide of `current` toward `target` over about `smooth_time` seconds, with
+// no speed limit; `velocity` carries the glide from call to call. It never overshoots.
+inline float smooth_damp(float current, float target, float& velocity, float smooth_time, float dt) {
+  smooth_time = smooth_time < 0.0001f ? 0.0001f : smooth_time;
+  const float omega = 2 / smooth_time;
+  const float x = omega * dt;
+  const float e = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float change = current - target;
+  const float temp = (velocity + omega * change) * dt;
+  velocity = (velocity - omega * temp) * e;
+  float out = target + (change + temp) * e;
+  if ((target - current > 0) == (out > target)) {
+    out = target;
+    velocity = 0;
+  }
+  return out;
+}
+inline Vec3 smooth_damp(Vec3 current, Vec3 target, Vec3& velocity, float smooth_time, float dt) {
+  return {smooth_damp(current.x, target.x, velocity.x, smooth_time, dt),
+          smooth_damp(current.y, target.y, velocity.y, smooth_time, dt),
+          smooth_damp(current.z, target.z, velocity.z, smooth_time, dt)};
+}
+
 }  // namespace hf
