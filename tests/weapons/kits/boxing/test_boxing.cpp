@@ -265,3 +265,27 @@ TEST_F(BoxingTest, TheSecondHandIsSteeredOnlyWhileTheFighterTouchesGround) {
   EXPECT_GT(ahead(50), 0.1f);
   EXPECT_LT(ahead(0), 0.05f);
 }
+
+TEST_F(BoxingTest, TheSecondAbilityFiredByTheStickAfterTheWaitDoesItsWork) {
+  for (const Kit& k : kKits) {
+    SCOPED_TRACE(k.number);
+    mount(k.number);
+    while (gloves->AbilityActive != 1) release(pd);
+    fire({1, 0.1f});
+    if (k.punch_first) {  // the boxing gloves' flurry
+      EXPECT_FALSE(hinged(0)) << "glove 0 flies first";
+      release(pd);
+      EXPECT_EQ(pd->stunBras, 20);
+    } else {  // the claw's double punch
+      auto* punch = ability<BoxingDash>();
+      int out = 0;
+      for (int i = 0; i < 12; ++i) {
+        release(pd);
+        for (auto& w : punch->PropulsePunch) out += w && w->active_self() ? 1 : 0;
+      }
+      EXPECT_GT(out, 0) << "its waves go out";
+    }
+    TearDown();
+    SetUp();
+  }
+}
