@@ -81,6 +81,7 @@ inline constexpr const char* kTextPagePlayers12 = "SHOW PLAYERS 3-4";
 inline constexpr const char* kTextPagePlayers34 = "SHOW PLAYERS 1-2";
 inline constexpr const char* kTextMiniGameLocked = "MINI-GAMES LOCKED";
 inline constexpr const char* kTextBuyMiniGames = "UNLOCK: 250 GOLD";
+inline constexpr const char* kTextMiniGamesAdvert = "UNLOCK: WATCH AN ADVERT";
 inline constexpr const char* kTextGoldLabel = "GOLD";
 inline constexpr const char* kTextRules = "RULES";
 inline constexpr const char* kTextRulesDefault = "DEFAULTS";

@@ -131,6 +131,7 @@ void MenuManager::takeData() {
   levelCalc();
   showGold();
   apply_level_gates();
+  connect_rewards();
 }
 
 void MenuManager::apply_level_gates() {

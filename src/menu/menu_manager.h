@@ -167,6 +167,13 @@ class MenuManager : public Behaviour<MenuManager> {
   // ---- gold and level ----------------------------------------------------------------------
   void levelCalc();
   void showGold();
+  // Hands the advert manager the menu's reward actions (codes -1 to -4) and gold refresh.
+  void connect_rewards();
+  void CoinPerMatchButton();
+  void ExpPerMatchButton();
+  void buyMiniGamesWithAds();
+  void swapWithAds();
+  void showVideoOtherOption(int opt);
 
   // Plays a clip on the effects source at the effects volume times scale.
   void play(const std::shared_ptr<AudioClip>& clip, float scale = 1);

@@ -13,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/graphics.h"
+#include "services/ad_manager.h"
 
 namespace hf::assets {
 
@@ -66,6 +67,8 @@ void build_menu_scene() {
   cam->transform().set_position(Vec3{0, 0, -10});
   cam->add_component<Camera>()->background = Color{0.13f, 0.16f, 0.27f, 1};
   if (!GameManager::get()) e.create_object(strings::kGameStateObject)->add_component<GameManager>();
+  // The advert manager of the process (a later copy gives way to the first).
+  e.create_object(strings::kAdManagerObject)->add_component<AdManager>();
 
   GameObject* canvas = ui::make_canvas("MenuCanvas", 0);
   auto* mm = canvas->add_component<MenuManager>();

@@ -125,6 +125,9 @@ void build_setup_page(GameObject* canvas, MenuManager& mm) {
   button(lock, "BuyMiniGames", strings::kTextBuyMiniGames, at({0.5f, 0.5f}, {0, -20}, {520, 110}), [m] {
     if (m) m->buyMiniGames();
   });
+  button(lock, "MiniGamesAdvert", strings::kTextMiniGamesAdvert, at({0.5f, 0.5f}, {0, -160}, {520, 110}), [m] {
+    if (m) m->showVideoOtherOption(-4);
+  });
   lock->set_active(false);
   page->set_active(false);
 }
