@@ -51,6 +51,12 @@ void MenuManager::showGold() {
 
 namespace {
 constexpr int kGoldBonusStep = 13, kExpBonusStep = 21;
+
+void raise_bonus(int& counter, int step, const char* key) {
+  counter += step;
+  Prefs::set_int(key, counter);
+  Prefs::save();
+}
 }
 
 void MenuManager::connect_rewards() {
@@ -73,19 +79,11 @@ void MenuManager::connect_rewards() {
 }
 
 void MenuManager::CoinPerMatchButton() {
-  GameManager* gm = Gmanaj.get();
-  if (!gm) return;
-  gm->bonusCoinsMatch += kGoldBonusStep;
-  Prefs::set_int(strings::kKeyGoldBonus, gm->bonusCoinsMatch);
-  Prefs::save();
+  if (GameManager* gm = Gmanaj.get()) raise_bonus(gm->bonusCoinsMatch, kGoldBonusStep, strings::kKeyGoldBonus);
 }
 
 void MenuManager::ExpPerMatchButton() {
-  GameManager* gm = Gmanaj.get();
-  if (!gm) return;
-  gm->bonusExpMatch += kExpBonusStep;
-  Prefs::set_int(strings::kKeyExpBonus, gm->bonusExpMatch);
-  Prefs::save();
+  if (GameManager* gm = Gmanaj.get()) raise_bonus(gm->bonusExpMatch, kExpBonusStep, strings::kKeyExpBonus);
 }
 
 void MenuManager::buyMiniGamesWithAds() {
