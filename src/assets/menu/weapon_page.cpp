@@ -35,7 +35,9 @@ void build_weapon_page(GameObject* canvas, MenuManager& mm) {
     GameObject* cell = button(page, "Weapon" + std::to_string(n), "", at({0.5f, 0.5f}, pos, kCell), [m, n] {
       if (m) m->choose_weapon(n);
     });
-    label(cell, "Name", mm.weaponName[static_cast<size_t>(n)], at({0.5f, 0.5f}, {0, 26}, {240, 46}), 28, Color::black());
+    // Dark letters on the light cell need no outline.
+    label(cell, "Name", mm.weaponName[static_cast<size_t>(n)], at({0.5f, 0.5f}, {0, 26}, {240, 46}), 28, Color::black())
+        ->outline_copies = 0;
     label(cell, strings::kMenuCellPrice, "", at({0.5f, 0.5f}, {0, -10}, {240, 30}), 26, kGoldColour);
     label(cell, strings::kMenuCellLevel, "", at({0.5f, 0.5f}, {0, -38}, {240, 28}), 24, Color{0.6f, 0.9f, 1, 1})
         ->game_object()
