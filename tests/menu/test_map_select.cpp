@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "arena/map_preview.h"
+#include "menu/makeview.h"
 #include "menu/switch_maps.h"
 #include "menu_fixture.h"
 #include "platform/ui/graphics.h"
@@ -123,4 +124,21 @@ TEST(LevelFileName, LongerNamesGetSmallerLetters) {
   for (const Case& c : {Case{"", 20}, Case{"a", 100}, Case{"ab", 65}, Case{"abcdefghijklm", 20}, Case{"abcdef", 21}}) {
     EXPECT_EQ(level_name_font_size(c.name), c.size) << c.name;
   }
+}
+
+TEST_F(MenuFixture, APulsingObjectSwingsTenPercentEitherWay) {
+  GameObject* o = eng->create_object("Pulse");
+  o->transform().set_local_scale(Vec3{2, 2, 1});
+  auto* pulse = o->add_component<makeview>();
+  pulse->grow = true;
+  pulse->newButtonGrwo = true;
+  std::vector<int> turns;
+  bool was = true;
+  for (int s = 1; s <= 80; ++s) {
+    steps(1);
+    if (pulse->grow != was) turns.push_back(s), was = pulse->grow;
+  }
+  // Up by 2/150 a step past 2.2, then down past 2/1.1, then up again.
+  EXPECT_EQ(turns, (std::vector<int>{16, 46, 76}));
+  EXPECT_NEAR(o->transform().local_scale().y, pulse->taille * 0.5f + 0.1f, 2.0f / 150 + 1e-5f);
 }

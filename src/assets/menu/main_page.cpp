@@ -1,9 +1,11 @@
 // The main page: the title and one button per mode, the gated ones under their lock.
 #include "assets/menu/menu_parts.h"
 #include "core/texts.h"
+#include "menu/makeview.h"
 #include "menu/menu_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builders.h"
+#include "platform/ui/graphics.h"
 
 namespace hf::assets::menu {
 
@@ -19,7 +21,10 @@ void build_main_page(GameObject* canvas, MenuManager& mm) {
   Ref<MenuManager> m(&mm);
   GameObject* page = group(canvas, "MainPage", UiRect::stretch());
   mm.MainPage.push_back(page);
-  label(page, "Title", strings::kTextGameTitle, at({0.5f, 1}, {0, -200}, {1400, 200}), 150, kGoldColour);
+  label(page, "Title", strings::kTextGameTitle, at({0.5f, 1}, {0, -200}, {1400, 200}), 150, kGoldColour)
+      ->game_object()
+      ->add_component<makeview>()
+      ->grow = true;
   using Fn = void (MenuManager::*)(int);
   const Fn modes[7] = {&MenuManager::Player1Button, &MenuManager::Player2Button, &MenuManager::Player3Button,
                        &MenuManager::Player4Button, &MenuManager::SurvivalButton, &MenuManager::miniGames,
