@@ -96,6 +96,50 @@ const std::string& Input::text_typed() { return state().typed; }
 void Input::begin_frame(double game_time, double real_time) {
   if (real_time < 0) real_time = game_time;
   State& s = state();
+  // Scripted drags follow the finger in a straight line and lift at their end (queued here, they take effect in this frame).
+  for (auto it = s.drags.begin(); it != s.drags.end();) {
+    const ScriptEvent& e = it->e;
+    const double t = e.seconds > 0 ? (real_time - e.time) / e.seconds : 1;
+    if (t >= 1 - 1e-9) {
+      touch_move(it->finger, script_pixel_to_screen(e.to));
+      touch_up(it->finger, script_pixel_to_screen(e.to));
+      it = s.drags.erase(it);
+      continue;
+    }
+    const Vec2 p = e.from + (e.to - e.from) * static_cast<float>(std::max(t, 0.0));
+    touch_move(it->finger, script_pixel_to_screen(p));
+    ++it;
+  }
+  // Sticks follow game time; fingers and keys real time, so that they still act while the
+  // game is paused.
+  while (s.script_next < s.script.size() && s.script[s.script_next].time <= game_time + 1e-6) {
+    const ScriptEvent& e = s.script[s.script_next++];
+    if (e.kind != ScriptEvent::Kind::Stick) continue;
+    StickState& st = s.scripted[static_cast<size_t>(e.stick)];
+    st.touched = !e.release;
+    st.direction = e.release ? Vec2{} : e.direction;
+  }
+  while (s.touch_next < s.script.size() && s.script[s.touch_next].time <= real_time + 1e-6) {
+    const ScriptEvent& e = s.script[s.touch_next++];
+    switch (e.kind) {
+      case ScriptEvent::Kind::Stick: break;
+      case ScriptEvent::Kind::Tap:
+        touch_down(kScriptTapFinger, script_pixel_to_screen(e.from));
+        touch_up(kScriptTapFinger, script_pixel_to_screen(e.from));
+        break;
+      case ScriptEvent::Kind::Drag:
+        touch_down(kScriptDragFinger, script_pixel_to_screen(e.from));
+        s.drags.push_back({e, kScriptDragFinger});
+        break;
+      case ScriptEvent::Kind::Key:
+        for (int k = 0; k < kKeys; ++k)
+          if (e.key == kScriptKeyNames[k]) {
+            key_event(static_cast<Key>(k), true);
+            key_event(static_cast<Key>(k), false);
+          }
+        break;
+    }
+  }
   // Touches that ended last frame are gone; the rest hold still unless an event moves them.
   std::erase_if(s.touches, [](const TouchRecord& r) {
     return r.t.phase == TouchPhase::Ended || r.t.phase == TouchPhase::Canceled;
@@ -156,51 +200,6 @@ void Input::begin_frame(double game_time, double real_time) {
   s.typed.swap(s.typed_queue);
   s.typed_queue.clear();
 
-  // Scripted drags follow the finger in a straight line and lift at their end (the next
-  // frame takes the queued moves).
-  for (auto it = s.drags.begin(); it != s.drags.end();) {
-    const ScriptEvent& e = it->e;
-    const double t = e.seconds > 0 ? (real_time - e.time) / e.seconds : 1;
-    if (t >= 1 - 1e-9) {
-      touch_move(it->finger, script_pixel_to_screen(e.to));
-      touch_up(it->finger, script_pixel_to_screen(e.to));
-      it = s.drags.erase(it);
-      continue;
-    }
-    const Vec2 p = e.from + (e.to - e.from) * static_cast<float>(std::max(t, 0.0));
-    touch_move(it->finger, script_pixel_to_screen(p));
-    ++it;
-  }
-  // Sticks follow game time; fingers and keys real time, so that they still act while the
-  // game is paused.
-  while (s.script_next < s.script.size() && s.script[s.script_next].time <= game_time + 1e-6) {
-    const ScriptEvent& e = s.script[s.script_next++];
-    if (e.kind != ScriptEvent::Kind::Stick) continue;
-    StickState& st = s.scripted[static_cast<size_t>(e.stick)];
-    st.touched = !e.release;
-    st.direction = e.release ? Vec2{} : e.direction;
-  }
-  while (s.touch_next < s.script.size() && s.script[s.touch_next].time <= real_time + 1e-6) {
-    const ScriptEvent& e = s.script[s.touch_next++];
-    switch (e.kind) {
-      case ScriptEvent::Kind::Stick: break;
-      case ScriptEvent::Kind::Tap:
-        touch_down(kScriptTapFinger, script_pixel_to_screen(e.from));
-        touch_up(kScriptTapFinger, script_pixel_to_screen(e.from));
-        break;
-      case ScriptEvent::Kind::Drag:
-        touch_down(kScriptDragFinger, script_pixel_to_screen(e.from));
-        s.drags.push_back({e, kScriptDragFinger});
-        break;
-      case ScriptEvent::Kind::Key:
-        for (int k = 0; k < kKeys; ++k)
-          if (e.key == kScriptKeyNames[k]) {
-            key_event(static_cast<Key>(k), true);
-            key_event(static_cast<Key>(k), false);
-          }
-        break;
-    }
-  }
 }
 
 void Input::set_script_window(int width, int height) {

@@ -91,3 +91,34 @@ TEST_F(InputTest, KeyDownOnlyInTheFrameAfterThePress) {
   EXPECT_FALSE(Input::key_down(Key::Escape));
   EXPECT_TRUE(Input::key(Key::Escape));
 }
+
+TEST_F(InputTest, ScriptedTapsDragsAndKeysActInRealTimeOnTheLetterboxedFrame) {
+  InputScriptResult r = parse_input_script(
+      "1 tap 640 360\n"
+      "2 drag 0 0 1280 720 0.5\n"
+      "3 key Escape\n");
+  ASSERT_TRUE(r.ok()) << r.error;
+  Input::set_script(r.events);
+  Input::set_script_window(1280, 720);
+  // Game time stands still (a paused game); real time drives the fingers and keys.
+  Input::begin_frame(0, 1.0);
+  ASSERT_EQ(Input::touch_count(), 1);
+  EXPECT_EQ(Input::touch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::touch(0).position, Vec2(960, 540));
+  Input::begin_frame(0, 1.02);
+  EXPECT_EQ(Input::touch(0).phase, TouchPhase::Ended);
+  Input::begin_frame(0, 2.0);
+  EXPECT_EQ(Input::touch(0).position, Vec2(0, 1080)) << "window origin top-left, frame origin bottom-left";
+  Input::begin_frame(0, 2.25);
+  EXPECT_NEAR(Input::touch(0).position.x, 960, 1e-3);
+  EXPECT_EQ(Input::touch(0).phase, TouchPhase::Moved);
+  Input::begin_frame(0, 2.5);
+  EXPECT_EQ(Input::touch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(Input::touch(0).position, Vec2(1920, 0));
+  Input::begin_frame(0, 3.0);
+  EXPECT_TRUE(Input::key_down(Key::Escape));
+  // A phone-shaped window letterboxes the frame: its middle is still the frame's middle.
+  Input::set_script_window(720, 1280);
+  EXPECT_EQ(Input::script_pixel_to_screen({360, 640}), Vec2(960, 540));
+  EXPECT_EQ(Input::script_pixel_to_screen({0, 437.5f}), Vec2(0, 1080));
+}

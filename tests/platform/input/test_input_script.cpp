@@ -41,6 +41,11 @@ TEST(InputScript, BadLinesAreNamed) {
            Case{"2 0 1 0\n1 0 release\n", "line 2: time 1 comes before"},
            Case{"0 0 1 0 9\n", "line 1: expected 'TIME STICK X Y'"},
            Case{"0 0 1 0\n0 0 rel\0ease\n"s, "line 2: unexpected NUL"},
+           Case{"1 tap 10\n", "line 1: expected 'TIME tap X Y'"},
+           Case{"1 tap -1 5\n", "line 1: X and Y of a tap must be window pixels"},
+           Case{"1 drag 0 0 5 5\n", "line 1: expected 'TIME drag X1 Y1 X2 Y2 SECONDS'"},
+           Case{"1 drag 0 0 5 5 -1\n", "line 1: a drag lasts 0 to 3600 seconds"},
+           Case{"1 key Tab\n", "line 1: unknown key 'Tab'"},
        }) {
     auto r = parse_input_script(c.text);
     EXPECT_FALSE(r.ok()) << c.text;
