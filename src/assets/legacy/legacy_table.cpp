@@ -1,5 +1,6 @@
 #include "assets/legacy/legacy_table.h"
 
+#include "assets/legacy/body_templates.h"
 #include "assets/legacy/bow_template.h"
 #include "assets/legacy/crossbow_template.h"
 #include "assets/legacy/launcher_templates.h"
@@ -30,6 +31,9 @@ constexpr LegacyTemplate kAll[] = {
     {"harp", wand::kHarpTemplate, wand::build_harp, wand::bind},
     {"cards", cards::kTemplate, cards::build, cards::bind},
     {"scythe", scythe::kTemplate, scythe::build, scythe::bind},
+    {"staff", staff::kTemplate, staff::build, staff::bind},
+    {"boot", boot::kTemplate, boot::build, boot::bind, true},
+    {"rocket-gloves", gloves::kTemplate, gloves::build, gloves::bind},
 };
 
 void for_tree(GameObject& o, const auto& fn) {
@@ -66,7 +70,7 @@ GameObject* mount(const std::string& name, GameObject& fighter_root, PlayerDirec
   const std::vector<GameObject*> held = fighter_root.children();
   for (GameObject* child : held)
     if (child->get_component<WEAPON_CLASS>()) destroy(child);
-  Rigidbody2D* hand = carrier.mainsR[0].get();
+  Rigidbody2D* hand = (t->foot ? carrier.PiedsR[0] : carrier.mainsR[0]).get();
   GameObject* root = engine().instantiate(t->template_name, {}, 0, &fighter_root);
   if (!root) return nullptr;
   if (hand) root->transform().set_position(Vec3{hand->position(), root->transform().position().z});

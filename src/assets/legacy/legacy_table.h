@@ -18,6 +18,7 @@ struct LegacyTemplate {
   GameObject* (*build)(GameObject* parent);
   // Gives the template's script its carrying fighter (and the fighter's parts it moves).
   void (*bind)(GameObject& root, PlayerDirection& carrier, bool bot);
+  bool foot = false;  // worn on the first foot rather than held in the first hand
 };
 
 std::span<const LegacyTemplate> all();
@@ -26,7 +27,7 @@ const LegacyTemplate* find(const std::string& name);
 std::string list_text();
 // Registers every template with the engine (once per engine).
 void register_templates();
-// Puts template `name` in the first hand of the fighter of `carrier`, on the weapon layers of
+// Puts template `name` in the first hand (or on the first foot) of the fighter of `carrier`, on the weapon layers of
 // `team`, in place of any kit that hand holds, aimed by a bot when `bot`; returns its root, or
 // null for an unknown name.
 GameObject* mount(const std::string& name, GameObject& fighter_root, PlayerDirection& carrier, int team,

@@ -42,6 +42,12 @@ constexpr LegacyPlay kWeapons[] = {
     {"cards", "2.2 0 1 0.1\n2.4 0 release\n", 2.5, 0.02},
     // Swung at the opponent until the first flame has gathered, then let go.
     {"scythe", "2.2 0 1 0.1\n4.0 0 release\n", 4.1, 0.05},
+    // Raised toward the opponent and let go: the staff stretches into it.
+    {"staff", "2.2 0 1 0.6\n2.4 0 release\n", 2.8, 0.05},
+    // Kicked at the opponent: the kick explodes on it.
+    {"boot", "2.2 0 1 0.3\n2.4 0 release\n", 2.6, 0.05},
+    // Both gloves flown at the opponent, then their jets.
+    {"rocket-gloves", "2.2 0 1 0.3\n2.4 0 release\n", 3.0, 0.05},
 };
 
 // The kits the hand-out gives before the mount are bombs: they leave nothing behind. Each run

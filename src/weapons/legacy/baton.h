@@ -1,0 +1,55 @@
+// The first-generation staff: its power hit stretches it to several times its length, harder
+// hitting as it grows, pushing the fighter off the ground it meets; then it shrinks back.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "weapons/legacy/legacy_skeleton.h"
+
+namespace hf {
+
+class CollisionWeapon;
+
+class baton : public Behaviour<baton> {
+ public:
+  static constexpr int kReload = 200;
+  static constexpr float kRestLength = 5.01f;  // the staff's x scale after every stretch
+
+  LegacySkeleton sk;  // its aim is `YoyoMoove`, its remembered aim `YoyoPower`
+  int Cooldown = 0;
+  float speed = 0;
+  Ref<Rigidbody2D> main1, main2, corps1, corps2, tete;
+  Ref<HingeJoint2D> jointMain1;
+  Ref<CollisionWeapon> dataWeapon;
+  std::array<float, 5> weap{};  // DAMAGE, chocpowerMember, chocpowerSmallMember, chocpowerTete, chocpowerWeapon
+  float elargeTime = 130;
+  float expens = 0.1f;
+  float pushForce = 0;
+  std::vector<std::shared_ptr<AudioClip>> Contact;
+  std::shared_ptr<AudioClip> PowerAbility;
+  Ref<SpriteRenderer> ImageIsReady;
+  bool IsBlue = false;
+
+  bool abilityElarg = false;
+  float elarge = 0;
+  float defautSize = 0;
+  bool impact = false, impactsol = false, setIMpact = false, soundReady = true;
+
+  void start() override;
+  void fixed_update() override;
+  void on_collision_stay(const Collision2D& c) override;
+  void setEl();
+  void soundEmit() { soundReady = true; }
+
+ private:
+  void save_contact_values();
+  void restore_contact_values();
+  void stretch();
+  void set_length(float x);
+  float length() const;
+};
+
+}  // namespace hf
