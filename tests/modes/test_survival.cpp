@@ -9,6 +9,7 @@
 #include "core/names.h"
 #include "core/store_keys.h"
 #include "fighter/match_list.h"
+#include "modes/game_begin.h"
 #include "modes/survival.h"
 #include "modes/weapon_choose.h"
 #include "platform/ads/ads.h"
@@ -173,6 +174,31 @@ TEST_F(SurvivalTest, TheFieldIsBuiltAndTheUnitsJoinTheMatch) {
   EXPECT_EQ(in_match, (std::vector<std::string>{"Fighter1", "Unit1", "Unit2", "Unit3"}));
   for (CharHP* hp : eng->find_objects_of_type<CharHP>(true)) EXPECT_TRUE(hp->Survival);
   EXPECT_EQ(run()->NumberReset, 1);
+}
+
+// Each survival field has its own template and backdrop; the arena's limits are off, and the
+// player starts at the course's start.
+TEST_F(SurvivalTest, EachFieldBuildsItsTemplateAndBackdrop) {
+  struct Case {
+    int field;
+    const char* name;
+    Color start;
+  } cases[] = {{-1, "SurvivalMap", {0.333f, 0.333f, 0.333f}},
+               {-2, "SurvivalMap2", {0.051f, 0.2f, 0.121f}},
+               {-3, "SurvivalMap3", {0.051f, 0.2f, 0.121f}}};
+  for (const Case& c : cases) {
+    gm->mapSurvival = c.field;
+    eng->load_scene_now(1);
+    steps(1);
+    EXPECT_NE(eng->find(c.name), nullptr) << c.field;
+    GameBegin* b = eng->find_object_of_type<GameBegin>(true);
+    EXPECT_EQ(b->RandomMap, -1);
+    EXPECT_EQ(b->SwordCharge->start_color, c.start) << c.field;
+    for (auto& l : b->LimiteDeLaMap) EXPECT_FALSE(l->active_self()) << c.field;
+    const Vec2 feet = eng->find("Fighter1")->transform().position2();
+    EXPECT_NEAR(feet.x, 0, 1e-4f);
+    EXPECT_EQ(eng->find_objects_of_type<SurvivorMapGeneration>(true).size(), 1u);
+  }
 }
 
 // Kills score 1, 2, 2, 3, 3, 4, 4 points.

@@ -49,6 +49,7 @@ constexpr float kPlatformWidth = 10;
 // The floor runs under the whole course and past its end at x 240; walls close it.
 constexpr float kFloorFrom = -30, kFloorTo = 270, kWallHeight = 80;
 constexpr Vec2 kPlayerStart{0, 0};
+constexpr float kPlayerSpacing = 3;  // metres between the slots' starts, leftwards
 
 // ---- blocks -------------------------------------------------------------------------------
 constexpr float kBlockSize = 1.6f;
@@ -263,10 +264,11 @@ void register_survival_fields() {
   for (int i = 0; i < 3; ++i)
     e.register_template(kFieldNames[i], [i](GameObject* p) { return build_field(i, p); });
   GameBegin::hooks().survival = [](GameBegin& gb, int mapSurvival) {
-    // The player starts at the course's start; the other slots stay out of the run.
+    // The players start side by side at the course's start.
     for (size_t k = 0; k < 4; ++k)
       if (GameObject* p = gb.Player[k].get()) {
-        if (k == 0) p->transform().set_position(Vec3{kPlayerStart, p->transform().position().z});
+        const Vec2 at = kPlayerStart - Vec2{kPlayerSpacing * static_cast<float>(k), 0};
+        p->transform().set_position(Vec3{at, p->transform().position().z});
         if (auto* pd = p->get_component<PlayerDirection>()) mark_parts(pd, k == 0);
       }
     engine().instantiate(kFieldNames[-mapSurvival - 1]);

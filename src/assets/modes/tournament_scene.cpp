@@ -93,25 +93,25 @@ void build_round_banner(GameObject* canvas, GameBegin* begin, zert1* opponent) {
 // The end of a tournament fight: won (next round), lost (restart the stage, or continue for
 // gold or an advert), and the stage's progress bar.
 void build_stage_panels(GameObject* canvas, StickmanManag* referee, inGameManag* overlay) {
-  auto panel = [&](const char* name, const char* title, Vec2 pos) {
-    GameObject* p = ui::make_panel(canvas, name, at({0.5f, 0}, pos, {900, 230}), Color{0, 0, 0, 0});
+  // Beside the after-match panel: the round's way on at the right, the continue offers at the left.
+  auto panel = [&](const char* name, const char* title) {
+    GameObject* p = ui::make_panel(canvas, name, at({1, 0.5f}, {-280, -40}, {460, 470}), Color{0, 0, 0, 0});
     p->get_component<UiImage>()->raycast_target = false;
-    outlined_text(p, "Title", title, at({0.5f, 1}, {0, -40}, {800, 80}), 64, kGold);
-    button(p, "Home", strings::kTextHome, at({0.5f, 0}, {220, 70}, {400, 120}), [overlay] { overlay->HomeG(); });
+    outlined_text(p, "Title", title, at({0.5f, 1}, {0, -50}, {440, 80}), 60, kGold);
+    button(p, "Home", strings::kTextHome, at({0.5f, 0}, {0, 80}, {400, 110}), [overlay] { overlay->HomeG(); });
     p->set_active(false);
     return p;
   };
-  GameObject* won = panel("RoundWon", strings::kTextRoundWon, {0, 190});
-  button(won, "NextRound", strings::kTextNextRound, at({0.5f, 0}, {-220, 70}, {400, 120}),
-         [overlay] { overlay->NextRound(); });
-  GameObject* lost = panel("RoundLost", strings::kTextRoundLost, {0, 190});
-  button(lost, "RestartStage", strings::kTextRestartStage, at({0.5f, 0}, {-220, 70}, {400, 120}),
-         [overlay] { overlay->RestartStage(); });
+  const UiRect primary = at({0.5f, 0.5f}, {0, 0}, {400, 110});
+  GameObject* won = panel("RoundWon", strings::kTextRoundWon);
+  button(won, "NextRound", strings::kTextNextRound, primary, [overlay] { overlay->NextRound(); });
+  GameObject* lost = panel("RoundLost", strings::kTextRoundLost);
+  button(lost, "RestartStage", strings::kTextRestartStage, primary, [overlay] { overlay->RestartStage(); });
   GameObject* pay = button(canvas, "PayToContinue",
                            std::string(strings::kTextPayContinue) + " " + std::to_string(kContinuePrice) +
                                strings::kTextGoldSuffix,
-                           at({0.5f, 0}, {-220, 400}, {400, 110}), [overlay] { overlay->PayToContinue(kContinuePrice); });
-  GameObject* watch = button(canvas, "WatchToContinue", strings::kTextWatchContinue, at({0.5f, 0}, {220, 400}, {400, 110}),
+                           at({0, 0.5f}, {280, 40}, {440, 110}), [overlay] { overlay->PayToContinue(kContinuePrice); });
+  GameObject* watch = button(canvas, "WatchToContinue", strings::kTextWatchContinue, at({0, 0.5f}, {280, -110}, {440, 110}),
                              [overlay] { overlay->WatchToContinue(); });
   for (GameObject* b : {pay, watch}) b->set_active(false);
   referee->bxu = {Ref<GameObject>(won), Ref<GameObject>(lost), Ref<GameObject>(pay), Ref<GameObject>(watch)};
