@@ -73,7 +73,11 @@ struct Click {
 // Starts the game in the display's window, clicks, and returns its JSON result.
 RunResult play_window(const VirtualDisplay& x, const TempDir& data, double seconds, const std::vector<Click>& clicks,
                       const std::string& shot) {
-  const std::string cmd = "DISPLAY=" + x.name() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + HF_BINARY +
+  // The X11 and D-Bus libraries a real window loads keep memory until exit and are unloaded with their frames, so
+  // a sanitizer build's leak check fails this run on them alone; the headless runs of the same binary keep it.
+  const std::string cmd = "DISPLAY=" + x.name() +
+                          " ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " +
+                          HF_BINARY +
                           " --log quiet --window 1280x720 --data-dir '" + data.path().string() + "' --seconds " +
                           std::to_string(seconds) + " --json --screenshot '" + shot + "' 2>&1";
   auto game = std::async(std::launch::async, [cmd] {
