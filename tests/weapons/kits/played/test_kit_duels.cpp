@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/run_binary.h"
+
+using namespace hf::testing;
+
+namespace {
+
+struct KitDuel {
+  int number;
+  const char* name;
+};
+
+// Every mounted kit, on both fighters of a bot duel.
+constexpr KitDuel kKits[] = {
+    {1, "dagger"},       {2, "axe"},         {3, "bazooka"},      {4, "bow"},          {5, "boomerang"},
+    {6, "bomb"},         {8, "arm_cannon"},  {9, "twin_blades"},  {10, "battle_axe"},  {11, "boots"},
+    {16, "flashlight"},  {18, "claw"},       {20, "shell"},       {21, "cards"},       {23, "crossbow"},
+    {24, "flail"},       {29, "grappling"},  {38, "gauntlet"},    {40, "boxing"},      {42, "circular_saw"},
+};
+
+// A bot can win with the kit: two level-2 bots, 5 seeds on the flat map and 5 on the towers'
+// bridge, each match within 3 minutes; a fighter whose position went non-finite prints null.
+class KitBotDuel : public ::testing::TestWithParam<KitDuel> {};
+
+TEST_P(KitBotDuel, MostDuelsEndWithAWinnerOnEachMap) {
+  const std::string w = std::to_string(GetParam().number);
+  for (int map : {0, 5}) {
+    int ended = 0;
+    for (int seed = 1; seed <= 5; ++seed) {
+      auto r = run_game("--map " + std::to_string(map) + " --types 3,3,-1,-1 --health-bars on --weapons " + w + "," +
+                        w + ",0,0 --seconds 180 --seed " + std::to_string(seed) + " --json");
+      ASSERT_EQ(r.exit_code, 0) << r.out;
+      for (int slot = 0; slot < 2; ++slot)
+        EXPECT_TRUE(r.json["slots"][slot]["x"].is_number() && r.json["slots"][slot]["y"].is_number())
+            << "map " << map << " seed " << seed << " slot " << slot << ": " << r.json.dump();
+      ended += !r.json["winner_team"].is_null();
+    }
+    EXPECT_GE(ended, 4) << "map " << map;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kits, KitBotDuel, ::testing::ValuesIn(kKits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
