@@ -10,13 +10,18 @@ endfunction()
 # hf_test(NAME sources... LIBS targets... [NO_REPEAT]) adds one gtest executable and registers
 # its tests, each on its own, and the whole binary run twice in one process, so that state one
 # run leaves behind fails the second. NO_REPEAT leaves out the second pass for a binary whose
-# cases each run in a child process (nothing of theirs stays in the test process).
+# cases each run in a child process (nothing of theirs stays in the test process). SERIAL runs
+# its cases with no other test beside them: for a test that drives a real window in real time.
 function(hf_test name)
-  cmake_parse_arguments(ARG "NO_REPEAT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_REPEAT;SERIAL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(test_${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/test_env.cpp)
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} hf_platform_engine GTest::gtest GTest::gtest_main)
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  set(serial FALSE)
+  if(ARG_SERIAL)
+    set(serial TRUE)
+  endif()
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 RUN_SERIAL ${serial})
   if(NOT ARG_NO_REPEAT)
     add_test(NAME test_${name}.run_twice COMMAND test_${name} --gtest_repeat=2 --gtest_brief=1)
     set_tests_properties(test_${name}.run_twice PROPERTIES TIMEOUT 300)
