@@ -80,25 +80,22 @@ class WeaponFixture : public MatchFixture {
   }
 };
 
-// The test of one kit: weapon `Number`'s controller on a fighter of team 1 beside a standing
-// opponent, armed as armed_beside_opponent leaves it, with its ability of type `Ability`.
-template <int Number, class Controller, class Ability>
-class KitFixture : public WeaponFixture {
+// A kit on a fighter: weapon `Number`'s controller on a fighter of `Team` beside a standing
+// opponent, armed as armed_beside_opponent leaves it.
+template <int Number, class Controller, int Team = 0>
+class KitOnFighter : public WeaponFixture {
  protected:
   PlayerDirection* pd = nullptr;
   PlayerDirection* foe = nullptr;
   Controller* kit = nullptr;
-  Ability* ab = nullptr;
 
   void SetUp() override {
     WeaponFixture::SetUp();
-    auto armed = armed_beside_opponent<Controller>(Number, 1);
+    auto armed = armed_beside_opponent<Controller>(Number, Team);
     pd = armed.owner;
     foe = armed.opponent;
     kit = armed.kit;
     ASSERT_TRUE(kit);
-    ab = kit->game_object()->template get_component<Ability>();
-    ASSERT_TRUE(ab);
   }
   // Pushes the stick to `aim` for a step and lets go: the release step fires.
   void fire(Vec2 aim) {
@@ -107,6 +104,20 @@ class KitFixture : public WeaponFixture {
   }
   void cool_down() {
     while (kit->TimeAbilityActive > 0) release(pd);
+  }
+};
+
+// The test of one kit on a fighter of team 1, with its ability of type `Ability`.
+template <int Number, class Controller, class Ability>
+class KitFixture : public KitOnFighter<Number, Controller, 1> {
+ protected:
+  Ability* ab = nullptr;
+
+  void SetUp() override {
+    KitOnFighter<Number, Controller, 1>::SetUp();
+    if (::testing::Test::HasFatalFailure()) return;
+    ab = this->kit->game_object()->template get_component<Ability>();
+    ASSERT_TRUE(ab);
   }
 };
 

@@ -12,25 +12,15 @@ namespace {
 
 constexpr int kSaw = 42;
 
-struct CircularSawTest : hf::testing::WeaponFixture {
-  PlayerDirection* pd = nullptr;
-  PlayerDirection* foe = nullptr;
-  CircularSawCont* saw = nullptr;
+struct CircularSawTest : hf::testing::KitOnFighter<kSaw, CircularSawCont> {
+  CircularSawCont*& saw = kit;
   CircularSawGrow* grow = nullptr;
 
   void SetUp() override {
-    WeaponFixture::SetUp();
-    auto armed = armed_beside_opponent<CircularSawCont>(kSaw);
-    pd = armed.owner;
-    foe = armed.opponent;
-    saw = armed.kit;
-    ASSERT_TRUE(saw);
+    KitOnFighter::SetUp();
+    if (HasFatalFailure()) return;
     grow = dynamic_cast<CircularSawGrow*>(saw->DashAttack.get());
     ASSERT_TRUE(grow);
-  }
-  void fire(Vec2 aim) {
-    hold(pd, aim, 1);
-    release(pd);
   }
   float blade_scale() const { return saw->Rb->transform().local_scale().x; }
   float tooth_scale() const { return saw->scie[0]->transform().local_scale().x; }

@@ -19,19 +19,7 @@ const WeaponData& spread_data() {
   return data;
 }
 
-struct ShellTest : hf::testing::WeaponFixture {
-  PlayerDirection* pd = nullptr;
-  PlayerDirection* foe = nullptr;
-  carapaceCont* kit = nullptr;
-
-  void SetUp() override {
-    WeaponFixture::SetUp();
-    auto armed = armed_beside_opponent<carapaceCont>(kShell);
-    pd = armed.owner;
-    foe = armed.opponent;
-    kit = armed.kit;
-    ASSERT_TRUE(kit);
-  }
+struct ShellTest : hf::testing::KitOnFighter<kShell, carapaceCont> {
   InstanteProjectil* launcher(int kind) const {
     return dynamic_cast<InstanteProjectil*>(kit->caraAbility[static_cast<size_t>(kind)].get());
   }
