@@ -6,9 +6,11 @@
 
 #include "arena/block_manager.h"
 #include "arena/lean_move_platform.h"
+#include "arena/movers.h"
 #include "arena/press_crush.h"
 #include "arena/rock_moving.h"
 #include "arena/prop_clock.h"
+#include "assets/props/train_station.h"
 #include "assets/props/tweened_props.h"
 #include "platform/physics/physics.h"
 #include "platform/tween/tween.h"
@@ -208,6 +210,27 @@ TEST_F(PropScene, AMovingPlatformCarriesWhatStandsOnIt) {
   EXPECT_NEAR(box->transform().position().y, 20 - 15 + 0.7f, 0.2f);
   until(26.2);
   EXPECT_NEAR(box->transform().position().y, 20 - 4.5f + 0.7f, 0.2f);
+}
+
+// The lower train's band laid on the ground: its warning lights up while the train is still
+// off the map, and the train then takes out a fighter standing in its way.
+TEST_F(PropScene, TheStationWarnsBeforeItsTrainComesInAndTheTrainKnocksOutWhatStandsInItsWay) {
+  auto* g = build_train_station(map, 0, 40)->get_component<GareManager>();
+  PlayerDirection* f = fighter(0, 0);
+  GameObject* zone = g->ZoneDangeBas.get();
+  until(30.9);  // 1500 steps of pause, then 49 of the crossing
+  EXPECT_FALSE(zone->active_self());
+  until(31.1);
+  EXPECT_TRUE(zone->active_self());
+  EXPECT_LT(g->Train2->transform().position().x + station_tuning::kLength / 2, -GareManager::kAlarmRange);
+  EXPECT_EQ(g->AlarmeBas->color, GareManager::kAlarmOff);
+  until(38.5);  // the front at -12 m
+  EXPECT_GT(f->CharData->Hp, 0);
+  EXPECT_EQ(g->AlarmeBas->color, GareManager::kAlarmOn);
+  until(40.5);
+  EXPECT_LE(f->CharData->Hp, 0);
+  until(49.1);  // the crossing's 950 steps are over: the band goes out with it
+  EXPECT_FALSE(zone->active_self());
 }
 
 TEST_F(PropScene, TheSawKillsAFighterItTouches) {

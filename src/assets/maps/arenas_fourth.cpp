@@ -1,9 +1,11 @@
 // Maps 32 to 41: the sky lift, the closing platforms, the bowl, the trap platforms, the
-// floating figure, the spinners, the well, the chimney, the movers and the wide land.
+// floating figure, the spinners, the well, the chimney, the movers and the wide land with
+// the train station.
 #include "assets/maps/layouts.h"
 #include "assets/props/parallax_layers.h"
 #include "assets/props/small_props.h"
 #include "assets/props/stage_props.h"
+#include "assets/props/train_station.h"
 #include "assets/props/tweened_props.h"
 
 namespace hf::assets::maps {
@@ -67,11 +69,13 @@ void movers(GameObject* r) {
   tile(r, 2, {-17, 0.25f}, {3, 0.5f});
   tile(r, 2, {17, 0.25f}, {3, 0.5f});
 }
-// The limits stand far apart: rolling land with room to run.
+// The limits stand far apart: rolling land with room to run, crossed by the station's two
+// trains above head height: a fighter who jumps or is thrown into a passing train is out.
 void wide_land(GameObject* r) {
   hill(r, "Land", {{-80, -4}, {100, -4}, {100, 6}, {70, 2}, {40, 4}, {20, 0}, {-20, 0}, {-40, 5}, {-60, 2}, {-80, 7}});
   p::build_parallax_layer(r, p::ParallaxKind::Tree, 0.5f, {0, 2}, Color{0.2f, 0.35f, 0.3f, 1}, true);
   p::build_rock(r, -30, 3);
+  p::build_train_station(r, 6.5f, 11);
 }
 
 }  // namespace
