@@ -30,6 +30,10 @@ void baton::start() {
   save_contact_values();
   LegacySkeleton::tint(ImageIsReady.get(), IsBlue ? Color{0, 1, 1, 1} : Color{1, 1, 0, 1});
   sk.set_up(*this, true);
+  // The anchor slides along the staff while it grows; the hand end of the joint must stay put,
+  // or each slide would re-seat the joint wherever the staff has drifted to and the staff would
+  // come loose from the hand for good.
+  if (HingeJoint2D* j = jointMain1.get()) j->set_auto_configure_connected_anchor(false);
 }
 
 void baton::save_contact_values() {

@@ -58,6 +58,17 @@ TEST_F(StaffTest, TheStretchGrowsSeventyStepsHittingHarderThenShrinksBackTo501) 
   EXPECT_EQ(script->game_object()->layer(), layer);
 }
 
+// The joint's anchor slides along the staff while it grows; the hand end stays where it was, so
+// the staff is back in the hand once the stretch is over.
+TEST_F(StaffTest, TheStaffIsBackInTheHandAfterAStretch) {
+  rest(101);
+  for (Vec2 aim : {Vec2{1, 0}, Vec2{0.6f, -0.8f}}) {
+    fire(aim);
+    rest(150);
+    EXPECT_LT((script->sk.rb->position() - pd->mainsR[0]->position()).length(), 0.2f) << aim.x;
+  }
+}
+
 TEST_F(StaffTest, AHitStopsTheGrowthForAFifthOfASecond) {
   rest(101);
   fire({1, 0});
