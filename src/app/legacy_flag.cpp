@@ -62,6 +62,14 @@ std::string configure_legacy(const Options& opt) {
   Engine& e = engine();
   if (!e.system<LegacyMounting>()) e.add_system(std::make_unique<LegacyMounting>());
   e.system<LegacyMounting>()->asks = std::move(asks);
+  // The slot's fighter carries its first-generation weapon only: the hand-out mounts no kit there.
+  weaponChoose::hooks().kit_replaced = [](int slot) {
+    const LegacyMounting* m = engine().system<LegacyMounting>();
+    if (!m) return false;
+    for (auto& [s, name] : m->asks)
+      if (s == slot) return true;
+    return false;
+  };
   return "";
 }
 

@@ -83,6 +83,8 @@ void weaponChoose::start() {
   // 5-6. Kits, and the tournament opponent's extras.
   for (int k = 0; k < 4; ++k) {
     if (choice(k) == -1 || gm->TypePl[k] == -1) continue;
+    // A kit mounted only to be replaced would leave behind the parts it detached at creation.
+    if (hooks().kit_replaced && hooks().kit_replaced(k)) continue;
     mount(k, choice(k), kFirstHand, 0);
     if (k == kOpponentSlot && gm->Mode == modes::kTournament && hooks().tournament_extras) {
       auto [a2, a3] = hooks().tournament_extras();

@@ -25,6 +25,8 @@ class weaponChoose : public Behaviour<weaponChoose> {
     std::function<void(PlayerDirection&, int level)> enable_bot;
     // The tournament opponent's extra weapon numbers (second hand, first foot), 0 for none.
     std::function<std::pair<int, int>()> tournament_extras;
+    // Slots (0-3) whose fighter is handed a weapon of another kind in place of every kit.
+    std::function<bool(int slot)> kit_replaced;
   };
   static Hooks& hooks();
 
