@@ -12,6 +12,13 @@ void set_torso_scripts(PlayerDirection* owner, bool on) {
     if (e) e->set_enabled(on);
 }
 
+void set_feet_and_torso(PlayerDirection* owner, bool on) {
+  if (!owner) return;
+  for (auto& p : owner->pieds)
+    if (p) p->set_enabled(on);
+  set_torso_scripts(owner, on);
+}
+
 void set_balance_scripts(PlayerDirection* owner, bool on) {
   if (!owner) return;
   for (auto& p : owner->pieds)

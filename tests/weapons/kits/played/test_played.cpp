@@ -57,6 +57,13 @@ constexpr KitPlay kKits[] = {
     {4, "Bow", "bow", "2.2 0 -1 0.1\n3.4 0 release\n", 3.7, 0.02},
     // Held: bolts while the counter draws the string; let go: one of its two powers.
     {23, "Crossbow", "crossbow", "2.2 0 -1 0.1\n3.4 0 release\n", 3.7, 0.02},
+    // Pulled up and let go: a portal rises; pulled back and let go: the other crosses the
+    // opponent, who comes out of the first with the portal's sting.
+    {12, "Portal gun", "portal_gun", "2.2 0 -0.3 -1\n2.3 0 release\n3.7 0 -1 0\n3.75 0 release\n", 3.8, 0.05},
+    // Flicked up at the opponent: the ink blob flies free, turns into a crate and drops on it.
+    {25, "Paintbrush", "paintbrush", "2.2 0 1 0.6\n2.4 0 release\n", 2.7, 0.05},
+    // Swung at the opponent and let go: the loaded piece is thrown at it.
+    {30, "Pickaxe", "pickaxe", "2.2 0 1 0.2\n2.5 0 release\n", 2.6, 0.05},
 };
 
 RunResult duel(const TempDir& dir, const KitPlay& k, const std::string& script, double seconds,

@@ -1,0 +1,24 @@
+// The portal gun kit, with its tuning.
+#pragma once
+
+#include "assets/weapons/kit_parts.h"
+
+namespace hf {
+
+inline constexpr const char* kPortalGunKitTemplate = "PortalGunKit";
+
+namespace portal_gun_tuning {
+inline constexpr float kMass = 0.3f;          // kilograms
+inline constexpr float kLength = 0.6f;        // metres, from the grip to the muzzle
+inline constexpr int kShotSteps = 10;         // ActiveDuration
+inline constexpr int kCooldown = 60;          // physics steps between portals
+inline constexpr Color kReady{0.3f, 1, 0.85f};  // ready to open a portal
+inline constexpr float kShotImpulse = 6;      // newton-seconds per unit of aim
+inline constexpr float kShotMass = 0.3f;      // kilograms: a portal leaves at 20 m/s
+inline constexpr float kShotDrag = 3;         // a sent portal glides to rest about 6 m away
+inline constexpr assets::HitTuning kGun{0.08f, 6, 8, 6, 5};
+}  // namespace portal_gun_tuning
+
+const WeaponData& portal_gun_data();
+
+}  // namespace hf
