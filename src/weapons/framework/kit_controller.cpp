@@ -37,13 +37,10 @@ void KitController::tint(Color c) {
 }
 
 void KitController::face() {
-  if (direction.x > kFacingDeadZone) {
-    for (auto& s : facing)
-      if (s) s->flip_x = false;
-  } else if (direction.x < -kFacingDeadZone) {
-    for (auto& s : facing)
-      if (s) s->flip_x = true;
-  }
+  if (direction.x <= kFacingDeadZone && direction.x >= -kFacingDeadZone) return;
+  const bool left = direction.x < 0;
+  for (auto& s : facing)
+    if (s) (facingUpsideDown ? s->flip_y : s->flip_x) = left;
 }
 
 void KitController::push_weapon() {

@@ -45,6 +45,7 @@ class KitController : public WeaponController {
   const ColorSheme* colSch = nullptr;        // ready colour by ability number, beside weapData.col
   const ColorSheme* colTeamIndic = nullptr;  // ready colour by the owner's team, when set
   std::vector<Ref<SpriteRenderer>> facing;   // sprites mirrored when the aim points left
+  bool facingUpsideDown = false;             // `facing` mirrors top to bottom instead of left to right
 
   void start() override;
   void fixed_update() override;

@@ -62,8 +62,14 @@ constexpr KitPlay kKits[] = {
     {12, "Portal gun", "portal_gun", "2.2 0 -0.3 -1\n2.3 0 release\n3.7 0 -1 0\n3.75 0 release\n", 3.8, 0.05},
     // Flicked up at the opponent: the ink blob flies free, turns into a crate and drops on it.
     {25, "Paintbrush", "paintbrush", "2.2 0 1 0.6\n2.4 0 release\n", 2.7, 0.05},
+    // Pointed a little below the opponent's chest and let go: seed 7 loads the quick note.
+    {26, "Harp", "harp", "2.2 0 1 -0.1\n2.5 0 release\n", 2.56, 0.02},
+    // Walked up to the opponent, then let go: the loaded sound bursts from the guitar's body.
+    {28, "Guitar", "guitar", "2.2 0 1 0.3\n2.8 0 release\n", 2.86, 0.05},
     // Swung at the opponent and let go: the loaded piece is thrown at it.
     {30, "Pickaxe", "pickaxe", "2.2 0 1 0.2\n2.5 0 release\n", 2.6, 0.05},
+    // Pointed at the opponent and let go: the scoop flies along the cone and freezes it.
+    {32, "Ice cream", "ice_cream", "2.2 0 1 0\n2.5 0 release\n", 2.62, 0.02},
 };
 
 RunResult duel(const TempDir& dir, const KitPlay& k, const std::string& script, double seconds,
