@@ -165,6 +165,7 @@ int run(const std::vector<std::string>& args) {
     Input::set_script(std::move(script.events));
   }
   Input::set_script_window(opt.window_width, opt.window_height);
+  set_output_size(opt.window_width, opt.window_height);
 
   Engine eng;
   if (std::string err = install_platform_services(opt); !err.empty()) {

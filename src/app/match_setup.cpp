@@ -426,10 +426,15 @@ std::string current_match_json() {
   out["slots"] = slots;
   out["scene"] = engine().active_scene().build_index();
   if (gm) {
-    json weapons = json::array();
-    for (int s = 0; s < 4; ++s) weapons.push_back(gm->weapon(s));
-    out["setup"] = {{"mode", gm->Mode}, {"types", gm->TypePl}, {"teams", gm->TeamPl}, {"map", gm->map},
-                    {"weapons", weapons}, {"health_bars", gm->HealthBar}};
+    json weapons = json::array(), colours = json::array(), accessories = json::array();
+    for (int s = 0; s < 4; ++s) {
+      weapons.push_back(gm->weapon(s));
+      colours.push_back(gm->colour(s));
+      accessories.push_back(gm->accessory(s));
+    }
+    out["setup"] = {{"mode", gm->Mode},       {"types", gm->TypePl},         {"teams", gm->TeamPl},
+                    {"map", gm->map},         {"weapons", weapons},          {"health_bars", gm->HealthBar},
+                    {"colours", colours},     {"accessories", accessories}};
   }
   out["steps"] = engine().time().step_count;
   out["seed"] = engine().random().seed();

@@ -26,6 +26,7 @@
 #include "modes/football_setup.h"
 #include "modes/game_begin.h"
 #include "modes/in_game_manag.h"
+#include "modes/set_colour.h"
 #include "modes/stickman_manag.h"
 #include "modes/survival.h"
 #include "modes/weapon_choose.h"
@@ -296,6 +297,11 @@ void build_match_scene() {
     score->set_active(false);
     handout->score[static_cast<size_t>(s)] = text;
   }
+  // The colours of each slot, or of its team in a team game, painted when the match starts.
+  auto* painter = e.create_object("SetColour")->add_component<SetColour>();
+  for (size_t s = 0; s < 4; ++s)
+    for (GameObject* part : fighter_parts(fighters[s]))
+      painter->player[s].push_back(part ? part->get_component<SpriteRenderer>() : nullptr);
   // Each slot's head accessory, placed when the match starts.
   auto* skins = e.create_object("SkinDistrib")->add_component<SkinDistrib>();
   skins->SkinList = accessory_list();

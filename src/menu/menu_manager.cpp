@@ -125,7 +125,7 @@ void MenuManager::takeData() {
   gm->nombreParty = 0;
   gm->VictoryPl.fill(0);
   for (int side = 0; side < 2; ++side) {
-    SetWeapon(side);
+    refresh_preview(side);
     SetOutline(side);
   }
   levelCalc();
@@ -261,6 +261,14 @@ void MenuManager::mapEdit() {
   TransfertData();
   engine().load_scene(2);
   gm->Mode = modes::kEditor;
+}
+
+void MenuManager::editorButton() {
+  if (!editorReady) {
+    play(wrongSound);
+    return;
+  }
+  mapEdit();
 }
 
 void MenuManager::homeButton() {

@@ -17,6 +17,7 @@
 namespace hf {
 
 class GameManager;
+class MenuSelect;
 class Unlockables;
 struct AudioSource;
 struct UiDropdown;
@@ -88,12 +89,27 @@ class MenuManager : public Behaviour<MenuManager> {
   std::array<Ref<GameObject>, 2> ArrowMap;
   Ref<GameObject> CoeurBouton, CoeurActive, CoeurDesactive;
 
-  // ---- scene objects: item page (weapon cells) --------------------------------------------
-  Ref<GameObject> Items;       // the weapon page
+  // ---- scene objects: item page -------------------------------------------------------------
+  Ref<GameObject> Items;       // the item page: colours, weapons or accessories
   Ref<UiText> itemsTitle;
   std::vector<Ref<GameObject>> weaponCells;  // cell n is weapon number n (0 random)
+  std::vector<Ref<GameObject>> skinCells;    // cell n - 1 is accessory number n
+  std::vector<Ref<GameObject>> colorCells;   // one per colour code
   std::vector<std::string> weaponName;       // by weapon number
+  std::vector<std::string> skinName;         // by accessory number - 1
   int itemSide = 0;                          // column the page serves: 0 left, 1 right
+  Ref<MenuSelect> menuSelect;
+  Ref<GameObject> colourHint;  // shown on a colour page that paints one part per tap
+
+  // ---- scene objects: fighter previews -----------------------------------------------------
+  // The body-part images of the left and right preview, in colour-string order, and part 11
+  // (a second picture of the left leg) that takes part 7's colour.
+  std::vector<Ref<UiImage>> spritePerso1, spritePerso2;
+  Ref<GameObject> outlineBleu, outlineRouge;  // left and right preview outline: a dark copy of every part
+  std::vector<Ref<UiImage>> AllColorButton1, AllColorButton2;
+  Ref<UiText> WeaponBlueText, WeaponRedText;
+  Ref<UiImage> IconButton, IconButtons, Icon2Button, Icon2Buttons;  // colour icons, left and right
+  bool OnlyBlue = false, OnlyRed = false, OnlyGreen = false, OnlyPurple = false, OnlyAll = true;
 
   // ---- scene objects: gold and level -------------------------------------------------------
   std::vector<Ref<UiText>> CoinAff, LevelAff;
@@ -114,6 +130,10 @@ class MenuManager : public Behaviour<MenuManager> {
   void StartGameInit();
   void ChangeScene();
   void mapEdit();
+  // The main page's editor button: the editor when the game has one, else the refusal sound.
+  void editorButton();
+  bool editorReady = false;
+  Ref<GameObject> editorLock;
   void homeButton();
   void SetTransition();
   void TransitionEnd();
@@ -141,6 +161,7 @@ class MenuManager : public Behaviour<MenuManager> {
   void IconSwitchButton();
   void Param();
   void returnParam();
+  int& outline_of(int slot);
   // Slot shown by a column on the current page: 0-3.
   int column_slot(int side) const { return side == 0 ? (Page == 1 ? 2 : 0) : (Page == 1 ? 3 : 1); }
 
@@ -157,12 +178,33 @@ class MenuManager : public Behaviour<MenuManager> {
   void activate();
   void disarm();  // the 0.2 s lock-out after a handled tap
   void TouchButton(Vec2 screen);
-  void open_weapon_page(int side);
+  void open_weapon_page(int side) { open_item_page(side, 1); }
+  // Opens the item page of a column listing colours (0), weapons (1) or accessories (2).
+  void open_item_page(int side, int type);
   void choose_weapon(int number);
+  void choose_accessory(int number);
   void close_item_page();
   void refresh_weapon_cells();
-  void SetWeapon(int side);  // the column's weapon label
-  void SetOutline(int side);
+  void refresh_skin_cells();
+
+  // ---- fighter previews --------------------------------------------------------------------
+  void SetWeapon(int Player1, int weaponNumber);
+  void SetSkin(int Player1, int skinNumber);
+  Color AssignALLColor(char skinNum, int joueur1);
+  void InitImages();
+  void setcolorIcon(char col, int joueur1);
+  void Outlined(int Player1);
+  void SetOutline(int Player1);
+  void SetAllColor(int slot);
+  void SetAllColor1() { SetAllColor(0); }
+  void SetAllColor2() { SetAllColor(1); }
+  void SetAllColor3() { SetAllColor(2); }
+  void SetAllColor4() { SetAllColor(3); }
+  // A column's preview, label, icons and outline from its slot's choices; repaint only paints
+  // its parts and colour icon.
+  void refresh_preview(int side);
+  void repaint(int side);
+  std::string& color_of(int slot);
 
   // ---- gold and level ----------------------------------------------------------------------
   void levelCalc();
@@ -186,7 +228,6 @@ class MenuManager : public Behaviour<MenuManager> {
   void refresh_absent_texts();
   void apply_level_gates();
   int level_count() const { return static_cast<int>(saveMaps.size()); }
-  int& outline_of(int slot);
   int mode_level_gate(int code) const;
   bool go_pending_ = false;
 };

@@ -240,8 +240,10 @@ void MenuManager::show_column(int side) {
   set_on(WeaponButton[static_cast<size_t>(side)], present && weapons);
   set_on(OutlineButton[static_cast<size_t>(side)], present);
   if (present) {
-    SetWeapon(side);
-    SetOutline(side);
+    ini = true;
+    refresh_preview(side);
+    SetOutline(column_slot(side));
+    ini = false;
   }
   refresh_absent_texts();
 }

@@ -4,6 +4,7 @@
 #include "core/game_modes.h"
 #include "core/names.h"
 #include "menu/menu_manager.h"
+#include "menu/menu_select.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/ui/dropdown.h"
@@ -41,8 +42,23 @@ void MenuManager::TouchButton(Vec2 screen) {
   GameManager* gm = Gmanaj.get();
   if (!gm) return;
   namespace n = strings;
-  if (name == n::kMenuWeaponRight && gm->Mode != modes::kFootball) open_weapon_page(1);
-  if (name == n::kMenuWeaponLeft && gm->Mode != modes::kFootball) open_weapon_page(0);
+  for (int side = 1; side >= 0; --side) {
+    const bool left = side == 0;
+    const int slot = column_slot(side);
+    if (name == (left ? n::kMenuWeaponLeft : n::kMenuWeaponRight) && gm->Mode != modes::kFootball)
+      open_item_page(side, kSelectWeapons);
+    if (name == (left ? n::kMenuColourAllLeft : n::kMenuColourAllRight)) {
+      if (MenuSelect* ms = menuSelect.get()) ms->color_all(slot) = true;
+      SetAllColor(slot);
+      open_item_page(side, kSelectColours);
+    }
+    if (name == (left ? n::kMenuSkinLeft : n::kMenuSkinRight)) open_item_page(side, kSelectAccessories);
+    if (name == (left ? n::kMenuColourLeft : n::kMenuColourRight)) {
+      if (MenuSelect* ms = menuSelect.get()) ms->color_all(slot) = false;
+      open_item_page(side, kSelectColours);
+      SetAllColor(slot);
+    }
+  }
   if (name == n::kMenuHeart) {
     disarm();
     play(clickSound1);
@@ -56,7 +72,7 @@ void MenuManager::TouchButton(Vec2 screen) {
     play(clickSound1);
     int& o = outline_of(column_slot(side));
     o = o == 0 ? 1 : 0;
-    SetOutline(side);
+    SetOutline(column_slot(side));
     play(ButtonPress6);
   }
   if (name == n::kMenuRandomSame) {

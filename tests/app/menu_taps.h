@@ -1,5 +1,7 @@
-// Where the menu's controls are on the logical 1920 x 1080 frame, and a scripted tap on one in
-// the pixels of a window of any shape (the frame is letterboxed in it).
+// Where the menu's controls are, and a scripted tap on one in the pixels of a window. In a
+// landscape window the menu lies on the logical 1920 x 1080 frame (letterboxed); in the
+// phone-shaped 720 x 1280 window it lays itself out over the whole window, 1080 x 1920 canvas
+// units. The match's controls stay on the letterboxed frame in every window.
 #pragma once
 
 #include <algorithm>
@@ -8,21 +10,40 @@
 namespace hf::testing::menu {
 
 struct Point {
-  float x, y;  // logical pixels, origin bottom-left
+  float x, y;    // logical pixels of the 16:9 frame, origin bottom-left
+  float tx, ty;  // canvas units of the portrait layout, origin bottom-left
+  bool frame_only = false;  // a match control: on the letterboxed frame in every window
 };
 
-inline const Point kOnePlayer{300, 580}, kTwoPlayers{740, 580}, kThreePlayers{1180, 580}, kFourPlayers{1620, 580};
-inline const Point kSurvival{300, 390}, kMiniGames{740, 390}, kTournament{1180, 390};
-inline const Point kLeftWeapon{310, 500}, kRightDropdown{1610, 770}, kSwitchPage{960, 1010};
-inline const Point kNextMap{1295, 730}, kGo{960, 140}, kPause{960, 1020}, kPauseHome{960, 390};
-inline const Point kRules{410, 1020};
+inline const Point kOnePlayer{300, 580, 320, 1210}, kTwoPlayers{740, 580, 760, 1210};
+inline const Point kThreePlayers{1180, 580, 320, 1020}, kFourPlayers{1620, 580, 760, 1020};
+inline const Point kSurvival{300, 390, 320, 830}, kMiniGames{740, 390, 760, 830}, kTournament{1180, 390, 320, 640};
+inline const Point kEditor{1620, 390, 760, 640};
+// The left column's buttons, and the right column's type list.
+inline const Point kLeftWeapon{420, 570, 382, 1330}, kLeftHat{420, 500, 382, 1260};
+inline const Point kLeftPaintParts{420, 430, 382, 1190}, kLeftPaintAll{420, 360, 382, 1120};
+inline const Point kLeftTorso{190, 498, 152, 1258};  // the left preview's upper torso
+inline const Point kRightDropdown{1610, 770, 808, 1530}, kSwitchPage{960, 1010, 540, 1755};
+inline const Point kNextMap{1295, 730, 875, 720}, kHeart{960, 425, 540, 415}, kGo{960, 140, 540, 125};
+inline const Point kRules{410, 1020, 410, 1860};
+// Cells of the item page: colour codes '7' and 'F', weapon 5, accessory 3.
+inline const Point kColour7{1625, 870, 540, 1430}, kColourF{1245, 490, 350, 860};
+inline const Point kWeapon5{1484, 870, 409, 1498}, kHat3{960, 870, 860, 1620};
+inline const Point kPause{960, 1020, 0, 0, true}, kPauseHome{960, 390, 0, 0, true};
 
 // "TIME tap X Y" for a window of width x height pixels.
 inline std::string tap(double time, Point p, int width = 1280, int height = 720) {
-  const float scale = std::min(width / 1920.0f, height / 1080.0f);
-  const float ox = (width - 1920 * scale) / 2, oy = (height - 1080 * scale) / 2;
-  return std::to_string(time) + " tap " + std::to_string(ox + p.x * scale) + " " +
-         std::to_string(oy + (1080 - p.y) * scale) + "\n";
+  float px, py;
+  if (height > width && !p.frame_only) {
+    px = p.tx * width / 1080.0f;
+    py = height - p.ty * height / 1920.0f;
+  } else {
+    const float scale = std::min(width / 1920.0f, height / 1080.0f);
+    const float ox = (width - 1920 * scale) / 2, oy = (height - 1080 * scale) / 2;
+    px = ox + p.x * scale;
+    py = oy + (1080 - p.y) * scale;
+  }
+  return std::to_string(time) + " tap " + std::to_string(px) + " " + std::to_string(py) + "\n";
 }
 
 }  // namespace hf::testing::menu

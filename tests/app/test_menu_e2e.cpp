@@ -1,29 +1,31 @@
-// The game opens on the menu; scripted taps choose a mode, a slot, a weapon, a map and the
-// health bars, press Go, play the match and come home with every choice kept and stored.
+// The game opens on the menu; scripted taps choose a mode, a slot, a weapon, colours, a hat, a
+// map and the health bars, press Go, play the match and come home with every choice kept and
+// stored.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "app/run_binary.h"
+#include "menu_taps.h"
 
 using namespace hf::testing;
 
 namespace {
 
-// Window pixels of a 1280 x 720 window.
-const std::string kChoices =
-    "1 tap 200 332\n"      // 1 PLAYER
-    "2 tap 1072 206\n"     // slot 2's type list
-    "2.5 tap 1072 424\n"   // bot level 3
-    "3 tap 205 386\n"      // slot 1's weapon page
-    "4 tap 989 153\n"      // weapon 5
-    "5 tap 863 232\n"      // next map: 22
-    "5.5 tap 863 232\n"    // 23
-    "6 tap 640 436\n"      // health bars on
-    "7 tap 640 626\n";     // Go
-const std::string kHome =
-    "15 tap 640 40\n"      // pause
-    "16 tap 640 460\n";    // home
+using namespace hf::testing::menu;
+
+// Taps in a 1280 x 720 window: a mode, slot 2 a bot, slot 1's weapon, its colours (all in
+// one, then one part), its hat, a map and the health bars, then Go.
+const std::string kChoices = tap(1, kOnePlayer) +
+                             "2 tap 1072 206\n"      // slot 2's type list
+                             "2.5 tap 1072 424\n" +  // bot level 3
+                             tap(3, kLeftWeapon) + tap(3.5, kWeapon5) +
+                             tap(4, kLeftPaintAll) + tap(4.5, kColour7) +
+                             tap(5, kLeftPaintParts) + tap(5.5, kColourF) + tap(6, kLeftTorso) +
+                             tap(6.5, kLeftHat) + tap(7, kHat3) +
+                             tap(7.5, kNextMap) + tap(8, kNextMap) + tap(8.5, kHeart) + tap(9, kGo);
+const std::string kHome = tap(17, kPause) + tap(18, kPauseHome);
+const char* kPaintedSlot1 = "7F777777777";
 
 nlohmann::json stored(const TempDir& dir, const char* file) {
   std::ifstream in(dir.path() / file);
@@ -38,6 +40,8 @@ void expect_choices(const nlohmann::json& setup) {
   EXPECT_EQ(setup["map"], 23) << setup;
   EXPECT_EQ(setup["weapons"], nlohmann::json({5, 0, 0, 0})) << setup;
   EXPECT_EQ(setup["health_bars"], true) << setup;
+  EXPECT_EQ(setup["colours"][0], kPaintedSlot1) << setup;
+  EXPECT_EQ(setup["accessories"][0], 3) << setup;
 }
 }  // namespace
 
@@ -52,7 +56,7 @@ TEST(MenuRun, WithoutMatchFlagsTheGameOpensOnTheMenu) {
 TEST(MenuRun, ScriptedTapsSetUpAMatchThatPlaysAndHomeKeepsEveryChoice) {
   TempDir dir;
   const std::string script = write_script(dir, "menu.txt", kChoices);
-  RunResult playing = run_game("--data-dir " + dir.path().string() + " --seed 3 --seconds 14 --json --input " + script);
+  RunResult playing = run_game("--data-dir " + dir.path().string() + " --seed 3 --seconds 16 --json --input " + script);
   ASSERT_EQ(playing.exit_code, 0) << playing.out;
   ASSERT_EQ(playing.json["scene"], 1) << playing.out;
   expect_choices(playing.json["setup"]);
@@ -64,7 +68,7 @@ TEST(MenuRun, ScriptedTapsSetUpAMatchThatPlaysAndHomeKeepsEveryChoice) {
 
   TempDir dir2;
   const std::string again = write_script(dir2, "menu.txt", kChoices + kHome);
-  RunResult home = run_game("--data-dir " + dir2.path().string() + " --seed 3 --seconds 18 --json --input " + again);
+  RunResult home = run_game("--data-dir " + dir2.path().string() + " --seed 3 --seconds 20 --json --input " + again);
   ASSERT_EQ(home.exit_code, 0) << home.out;
   EXPECT_EQ(home.json["scene"], 0) << home.out;
   expect_choices(home.json["setup"]);
@@ -72,6 +76,8 @@ TEST(MenuRun, ScriptedTapsSetUpAMatchThatPlaysAndHomeKeepsEveryChoice) {
   EXPECT_EQ(prefs["mode"], 1);
   EXPECT_EQ(prefs["weapon1"], 5);
   EXPECT_EQ(prefs["weapon2"], 0);
+  EXPECT_EQ(prefs["colour1"], kPaintedSlot1);
+  EXPECT_EQ(prefs["accessory1"], 3);
   const nlohmann::json save = stored(dir2, "save.json");
   EXPECT_NE(save.dump().find("[0,3,-1,-1]"), std::string::npos) << save;
 }

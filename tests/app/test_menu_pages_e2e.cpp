@@ -29,6 +29,12 @@ TEST(MenuPages, EveryPageIsPicturedAtBothWindowShapes) {
       {"setup_tournament", true, {{1, kTournament}}},
       {"setup_minigames_locked", false, {{1, kMiniGames}}},
       {"weapons", true, {{1, kTwoPlayers}, {2, kLeftWeapon}}},
+      {"colours", false, {{1, kTwoPlayers}, {2, kLeftPaintParts}}},
+      {"hats", true, {{1, kTwoPlayers}, {2, kLeftHat}}},
+      // Slot 1 in green with a black torso, weapon 5 and hat 3.
+      {"setup_customised", true,
+       {{1, kTwoPlayers}, {1.5, kLeftPaintAll}, {2, kColour7}, {2.5, kLeftPaintParts}, {3, kColourF}, {3.5, kLeftTorso},
+        {4, kLeftWeapon}, {4.5, kWeapon5}, {5, kLeftHat}, {5.5, kHat3}}},
       {"rules", false, {{1, kTwoPlayers}, {2, kRules}}},
   };
   const fs::path review = HF_MENU_REVIEW_DIR;
@@ -44,7 +50,7 @@ TEST(MenuPages, EveryPageIsPicturedAtBothWindowShapes) {
         const std::string path = write_script(dir, "taps.txt", script);
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
         const fs::path shot = review / (std::string(p.name) + "_" + size + ".png");
-        RunResult r = run_game("--data-dir " + dir.path().string() + " --window " + size + " --seconds 3.5 --json --input " +
+        RunResult r = run_game("--data-dir " + dir.path().string() + " --window " + size + " --seconds 6.5 --json --input " +
                                path + " --screenshot " + shot.string());
         return std::pair{shot.string(), r};
       }));
@@ -54,5 +60,9 @@ TEST(MenuPages, EveryPageIsPicturedAtBothWindowShapes) {
     EXPECT_EQ(r.exit_code, 0) << shot << ": " << r.out;
     EXPECT_EQ(r.json["scene"], 0) << shot;
     EXPECT_TRUE(fs::exists(shot) && fs::file_size(shot) > 1000) << shot;
+    if (shot.find("setup_customised") != std::string::npos) {
+      EXPECT_EQ(r.json["setup"]["weapons"][0], 5) << shot;
+      EXPECT_EQ(r.json["setup"]["accessories"][0], 3) << shot;
+    }
   }
 }

@@ -65,7 +65,7 @@ TEST_F(MenuFixture, AWeaponIsBoughtOnceForItsPriceAtItsLevel) {
   SetUp();
 }
 
-TEST_F(MenuFixture, TappingALockedCellBuysAndChoosesTheWeapon) {
+TEST_F(MenuFixture, TappingALockedCellBuysItAndASecondTapChoosesIt) {
   gm->coins = 500;
   gm->exp = 1112;
   open_menu();
@@ -73,16 +73,22 @@ TEST_F(MenuFixture, TappingALockedCellBuysAndChoosesTheWeapon) {
   unlocks->priceWeapon[11] = 200;  // weapon 12
   mm->open_weapon_page(1);
   mm->choose_weapon(12);
-  EXPECT_EQ(gm->weaponR, 12);
+  EXPECT_EQ(gm->weaponR, 0) << "bought, not chosen";
   EXPECT_EQ(gm->coins, 300);
+  EXPECT_TRUE(shown(mm->Items)) << "the page stays open";
+  mm->choose_weapon(12);
+  EXPECT_EQ(gm->weaponR, 12);
+  EXPECT_FALSE(shown(mm->Items));
   mm->open_weapon_page(0);
   mm->choose_weapon(12);
   EXPECT_EQ(gm->weaponB, 12);
   EXPECT_EQ(gm->coins, 300) << "bought once";
   gm->coins = 10;
+  mm->open_weapon_page(0);
   mm->choose_weapon(13);
   EXPECT_EQ(gm->weaponB, 12) << "a weapon it cannot buy is not chosen";
   EXPECT_FALSE(unlocks->weapon[12]);
+  EXPECT_EQ(gm->coins, 10);
 }
 
 // In single precision 9 / 0.3 squared falls just short of 900, so level 9 starts at 899.

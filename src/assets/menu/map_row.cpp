@@ -19,6 +19,7 @@ namespace hf::assets::menu {
 namespace {
 constexpr Vec2 kPreviewSize{560, 315};
 constexpr float kPreviewY = 190;
+constexpr float kTallRowsShift = -430;
 // Physics steps before a held arrow first repeats.
 constexpr int kArrowRepeatSteps = 30;
 
@@ -56,7 +57,9 @@ GameObject* arrow(GameObject* row, MenuManager& mm, int dir) {
 
 void build_map_row(GameObject* page, MenuManager& mm) {
   Ref<MenuManager> m(&mm);
-  GameObject* row = group(page, "MapModeSelection", UiRect::stretch());
+  // In a portrait window the rows sit under the two slot columns.
+  const UiRect rows = UiRect::stretch().set_portrait(at({0.5f, 0.5f}, {0, kTallRowsShift}, {1080, 1920}));
+  GameObject* row = group(page, "MapModeSelection", rows);
   mm.MapModeSelection = row;
   GameObject* frame = ui::make_panel(row, "MapFrame", at({0.5f, 0.5f}, {0, kPreviewY}, kPreviewSize), Color::black());
   frame->get_component<UiImage>()->raycast_target = false;
@@ -91,7 +94,7 @@ void build_map_row(GameObject* page, MenuManager& mm) {
   mm.toggleCheckBan = label(pool, "OutOfPool", strings::kTextOutOfPool, UiRect::stretch(4), 32, Color{0.6f, 0, 0, 1})
                           ->game_object();
 
-  GameObject* row2 = group(page, "MapModeSelection_2", UiRect::stretch());
+  GameObject* row2 = group(page, "MapModeSelection_2", rows);
   mm.MapModeSelection_2 = row2;
   GameObject* heart = sprite_switch(row2, strings::kMenuHeart, at({0.5f, 0.5f}, {0, -115}, {560, 70}));
   mm.CoeurBouton = heart;

@@ -1,5 +1,6 @@
 #include "assets/menu/menu_scene.h"
 
+#include "assets/accessories.h"
 #include "assets/menu/menu_parts.h"
 #include "assets/sounds/clips.h"
 #include "assets/weapon_table.h"
@@ -7,6 +8,8 @@
 #include "core/names.h"
 #include "core/texts.h"
 #include "menu/menu_manager.h"
+#include "menu/menu_select.h"
+#include "platform/ui/canvas.h"
 #include "menu/unlockables.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
@@ -23,13 +26,20 @@ namespace {
 constexpr int kFreeWeapons = 8;
 constexpr int kFirstPrice = 150, kPriceStep = 25;
 constexpr int kFirstLevelWeapon = 16;  // record index from which a level is needed
+// Accessories 1 (none) to 6 come free, the others at a price.
+constexpr int kFreeAccessories = 6;
+constexpr int kFirstAccessoryPrice = 100;
+
+const Color kMenuBackground{0.13f, 0.16f, 0.27f, 1};
 
 void configure_unlocks(Unlockables& u) {
   u.numWeapon = kWeaponCount;
   u.unlockedWeapon = kFreeWeapons - 1;
-  u.numSkin = 1;
-  u.unlockedSkin = 0;
-  u.priceSkin = {0};
+  u.numSkin = kAccessoryCount;
+  u.unlockedSkin = kFreeAccessories - 1;
+  u.priceSkin.assign(kAccessoryCount, 0);
+  for (int i = kFreeAccessories; i < kAccessoryCount; ++i)
+    u.priceSkin[static_cast<size_t>(i)] = kFirstAccessoryPrice + kPriceStep * (i - kFreeAccessories);
   u.priceWeapon.assign(kWeaponCount, 0);
   u.lvWeapon.assign(kWeaponCount, 0);
   for (int i = kFreeWeapons; i < kWeaponCount; ++i) {
@@ -65,13 +75,19 @@ void build_menu_scene() {
   GameObject* cam = e.create_object(strings::kCameraObject);
   cam->set_tag("MainCamera");
   cam->transform().set_position(Vec3{0, 0, -10});
-  cam->add_component<Camera>()->background = Color{0.13f, 0.16f, 0.27f, 1};
+  cam->add_component<Camera>()->background = kMenuBackground;
   if (!GameManager::get()) e.create_object(strings::kGameStateObject)->add_component<GameManager>();
   // The advert manager of the process (a later copy gives way to the first).
   e.create_object(strings::kAdManagerObject)->add_component<AdManager>();
 
   GameObject* canvas = ui::make_canvas("MenuCanvas", 0);
+  // On a phone held upright the menu lays itself out in the tall window.
+  canvas->get_component<Canvas>()->fill_window = true;
+  ui::make_image(canvas, "Backdrop", UiRect::stretch(), kMenuBackground)->get_component<UiImage>()->raycast_target = false;
   auto* mm = canvas->add_component<MenuManager>();
+  auto* select = canvas->add_component<MenuSelect>();
+  select->menuManag = mm;
+  mm->menuSelect = select;
   auto* unlocks = canvas->add_component<Unlockables>();
   configure_unlocks(*unlocks);
   unlocks->menuManag = mm;

@@ -19,22 +19,31 @@ namespace hf::assets::menu {
 namespace {
 constexpr float kSliderY[3] = {300, 160, 20};
 constexpr float kSwitchY[4] = {-130, -210, -290, -370};
+// A portrait window puts each slider's title above it.
+constexpr float kTallSliderY[3] = {560, 380, 200};
+constexpr float kTallSwitchY[4] = {20, -80, -180, -280};
 
 void slider_row(GameObject* panel, ParamManager& pm, int k, const char* title, Ref<UiSlider>& bar,
                 std::array<Ref<UiText>, 2>& texts, Ref<UiImage>& fill) {
   const float y = kSliderY[k];
-  label(panel, std::string("Title") + title, title, at({0.5f, 0.5f}, {-420, y}, {360, 60}), 40);
-  GameObject* s = ui::make_slider(panel, std::string("Slider") + title, at({0.5f, 0.5f}, {80, y}, {560, 50}));
+  const float ty = kTallSliderY[k];
+  label(panel, std::string("Title") + title, title,
+        at({0.5f, 0.5f}, {-420, y}, {360, 60}).set_portrait(at({0.5f, 0.5f}, {0, ty + 45}, {900, 60})), 40);
+  GameObject* s = ui::make_slider(panel, std::string("Slider") + title,
+                                  at({0.5f, 0.5f}, {80, y}, {560, 50}).set_portrait(at({0.5f, 0.5f}, {-110, ty - 25}, {680, 50})));
   bar = s->get_component<UiSlider>();
   // The slider's own fill shows the value; no second bar image.
   fill = nullptr;
-  texts[0] = label(panel, std::string("Value") + title, "", at({0.5f, 0.5f}, {480, y}, {200, 60}), 40, kGoldColour);
+  texts[0] = label(panel, std::string("Value") + title, "",
+                   at({0.5f, 0.5f}, {480, y}, {200, 60}).set_portrait(at({0.5f, 0.5f}, {360, ty - 25}, {200, 60})), 40,
+                   kGoldColour);
 }
 
 void switch_row(GameObject* panel, int k, const char* name, Ref<UiText>& title, Ref<UiText>& state,
                 std::array<Ref<GameObject>, 2>& marks, Ref<GameObject>* icons) {
   const float y = kSwitchY[k];
-  GameObject* sw = sprite_switch(panel, name, at({0.5f, 0.5f}, {0, y}, {900, 66}));
+  GameObject* sw =
+      sprite_switch(panel, name, at({0.5f, 0.5f}, {0, y}, {900, 66}).set_portrait(at({0.5f, 0.5f}, {0, kTallSwitchY[k]}, {900, 66})));
   title = label(sw, "Title", "", at({0, 0.5f}, {250, 0}, {460, 60}), 34);
   state = label(sw, "State", "", at({1, 0.5f}, {-90, 0}, {140, 60}), 36, kGoldColour);
   marks[0] = ui::make_image(sw, "OnMark", at({1, 0.5f}, {-190, 0}, {34, 34}), Color{0.3f, 1, 0.4f, 1}, SpriteShape::Circle);
@@ -58,7 +67,8 @@ void build_rules_page(GameObject* canvas, MenuManager& mm) {
   pm->source = panel->add_component<AudioSource>();
   pm->clickSound = clip(ClipRole::Button);
   pm->Bip1 = clip(ClipRole::Countdown);
-  label(panel, "Title", strings::kTextRules, at({0.5f, 1}, {0, -70}, {800, 100}), 70, kGoldColour);
+  label(panel, "Title", strings::kTextRules, at({0.5f, 1}, {0, -70}, {800, 100}).set_portrait(at({0.5f, 1}, {0, -180}, {800, 100})),
+        70, kGoldColour);
   slider_row(panel, *pm, 0, strings::kTextRuleDamage, pm->DamMultbar, pm->DamMult, pm->DamBar);
   slider_row(panel, *pm, 1, strings::kTextRuleJumpTime, pm->JumpTimebar, pm->JumpTime, pm->JumpTimeBar);
   slider_row(panel, *pm, 2, strings::kTextRuleJumpForce, pm->JumpForcebar, pm->JumpForce, pm->JumpForceBar);

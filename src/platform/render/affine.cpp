@@ -19,6 +19,21 @@ Viewport Viewport::letterbox(int width, int height) {
   return v;
 }
 
+Rect Viewport::logical_target() const {
+  const Vec2 lo = to_logical({0, static_cast<float>(target_height)});
+  return {lo.x, lo.y, target_width / scale, target_height / scale};
+}
+
+namespace {
+// The process's one output; a plain value, the same for every engine of the run.
+Rect g_output{0, 0, kScreenWidth, kScreenHeight};
+}  // namespace
+
+void set_output_size(int width, int height) {
+  if (width > 0 && height > 0) g_output = Viewport::letterbox(width, height).logical_target();
+}
+Rect output_area() { return g_output; }
+
 Affine2 Affine2::inverse() const {
   float det = determinant();
   if (std::fabs(det) < 1e-20f) return {0, 0, 0, 0, 0, 0};

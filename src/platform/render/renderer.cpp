@@ -197,7 +197,9 @@ Viewport Renderer::viewport() const { return impl_->viewport(); }
 bool Renderer::has_font() const { return !impl_->font_path.empty() && impl_->ttf_ready; }
 
 void Renderer::render_frame() {
-  RenderWorld::get().build_frame(frame_, viewport());
+  const Viewport vp = viewport();
+  set_output_size(vp.target_width, vp.target_height);
+  RenderWorld::get().build_frame(frame_, vp);
   draw(frame_);
 }
 
@@ -211,6 +213,7 @@ void Renderer::draw(const DrawList& f) {
   // The letterbox bars stay black; the frame itself takes the camera's background.
   ClipRect frame_clip{vp.offset_x, vp.offset_y, vp.offset_x + kScreenWidth * vp.scale,
                       vp.offset_y + kScreenHeight * vp.scale};
+  const ClipRect target_clip{0, 0, static_cast<float>(vp.target_width), static_cast<float>(vp.target_height)};
   SDL_Rect fr = to_rect(frame_clip);
   auto to8 = [](float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); };
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -223,7 +226,9 @@ void Renderer::draw(const DrawList& f) {
   const size_t n = f.commands.size();
   for (size_t i = 0; i < n;) {
     const DrawCommand& c = f.commands[i];
-    ClipRect clip = c.clipped ? c.clip.intersect(frame_clip) : frame_clip;
+    // A clipped command (UI masks, and canvases that fill the window) may reach into the bars;
+    // the rest stays inside the frame.
+    ClipRect clip = c.clipped ? c.clip.intersect(target_clip) : frame_clip;
     SDL_Rect cr = to_rect(clip);
     SDL_RenderSetClipRect(r, &cr);
     if (c.kind == DrawCommand::Kind::Text) {

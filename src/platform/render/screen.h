@@ -28,6 +28,14 @@ struct Viewport {
   static Viewport letterbox(int width, int height);
   Vec2 to_pixels(Vec2 logical) const { return {offset_x + logical.x * scale, offset_y + (kScreenHeight - logical.y) * scale}; }
   Vec2 to_logical(Vec2 pixel) const { return {(pixel.x - offset_x) / scale, kScreenHeight - (pixel.y - offset_y) / scale}; }
+  // The whole target in logical pixels: the frame and the bars around it.
+  Rect logical_target() const;
 };
+
+// The output the game draws to (the window, or the headless run's picture size), in pixels.
+// Canvases that fill the window lay out over all of it rather than only the 16:9 frame. Until
+// it is set, the frame itself.
+void set_output_size(int width, int height);
+Rect output_area();  // logical pixels
 
 }  // namespace hf

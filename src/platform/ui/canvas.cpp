@@ -25,19 +25,24 @@ ClipRect to_pixels(const ClipRect& c, const Viewport& v) {
 }
 }  // namespace
 
+Rect Canvas::area() const { return fill_window ? output_area() : Rect{0, 0, kScreenWidth, kScreenHeight}; }
+
 float Canvas::scale_factor() const {
   float rx = reference_resolution.x > 1 ? reference_resolution.x : 1;
   float ry = reference_resolution.y > 1 ? reference_resolution.y : 1;
   float m = clamp01(match_width_or_height);
-  return std::exp2(lerp(std::log2(kScreenWidth / rx), std::log2(kScreenHeight / ry), m));
+  const Rect a = area();
+  return std::exp2(lerp(std::log2(a.width / rx), std::log2(a.height / ry), m));
 }
 
 UiFrame Canvas::root_frame() const {
   float s = scale_factor();
+  const Rect a = area();
   UiFrame f;
-  f.m = Affine2::scale({s, s});
-  f.size = {kScreenWidth / s, kScreenHeight / s};
+  f.m = Affine2::translate({a.x, a.y}) * Affine2::scale({s, s});
+  f.size = {a.width / s, a.height / s};
   f.pivot = {0, 0};
+  f.portrait = fill_window && a.height > a.width;
   return f;
 }
 
@@ -87,9 +92,10 @@ void Canvas::draw_overlay(DrawList& out, const Viewport& vp) {
   std::vector<UiNode> nodes;
   collect(nodes);
   const Affine2 to_px{vp.scale, 0, 0, -vp.scale, vp.offset_x, vp.offset_y + kScreenHeight * vp.scale};
+  const ClipRect whole{0, 0, static_cast<float>(vp.target_width), static_cast<float>(vp.target_height)};
   for (const UiNode& n : nodes) {
-    ClipRect px = to_pixels(n.clip, vp);
-    const ClipRect* clip = n.clipped ? &px : nullptr;
+    ClipRect px = n.clipped ? to_pixels(n.clip, vp) : whole;
+    const ClipRect* clip = n.clipped || fill_window ? &px : nullptr;
     Color tint = Color::white();
     for (auto& c : n.object->components())
       if (auto* h = dynamic_cast<UiPointerHandler*>(c.get()); h && c->enabled()) {

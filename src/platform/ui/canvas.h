@@ -8,6 +8,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/render/render_world.h"
+#include "platform/render/screen.h"
 #include "platform/ui/ui_rect.h"
 
 namespace hf {
@@ -26,8 +27,12 @@ class Canvas : public Behaviour<Canvas>, public OverlaySource {
   // 0 scales with the screen's width, 1 with its height, between them a blend of the two.
   float match_width_or_height = 0.5f;
   int sort_order = 0;  // larger is drawn later, on top
+  // Lays out over the whole window rather than the 16:9 frame: a portrait window gets a tall
+  // root rectangle, and rects with a portrait placement take it.
+  bool fill_window = false;
 
   float scale_factor() const;
+  Rect area() const;  // logical pixels it lays out over
   UiFrame root_frame() const;
   // Every active object of the canvas in drawing order: the hierarchy depth first, then the
   // rectangles marked draw_on_top.

@@ -30,6 +30,12 @@ void UiRect::place(const UiRect& o) {
   anchored_position = o.anchored_position;
   size_delta = o.size_delta;
   draw_on_top = o.draw_on_top;
+  portrait = o.portrait;
+}
+
+UiRect& UiRect::set_portrait(const UiRect& o) {
+  portrait = Placement{o.anchor_min, o.anchor_max, o.pivot, o.anchored_position, o.size_delta};
+  return *this;
 }
 
 Vec2 UiFrame::normalized(Vec2 screen) const {
@@ -62,8 +68,11 @@ void UiFrame::pixel_bounds(const Affine2& to_px, float& x0, float& y0, float& x1
 UiFrame child_frame(const UiFrame& parent, const GameObject& child) {
   const Transform& t = child.transform();
   UiFrame f;
+  f.portrait = parent.portrait;
   Vec2 pos = t.local_position().xy();
-  if (const UiRect* r = child.get_component<UiRect>()) {
+  if (const UiRect* rect = child.get_component<UiRect>()) {
+    const UiRect::Placement own{rect->anchor_min, rect->anchor_max, rect->pivot, rect->anchored_position, rect->size_delta};
+    const UiRect::Placement* r = parent.portrait && rect->portrait ? &*rect->portrait : &own;
     Vec2 ps = parent.size, pmin = parent.rect_min();
     f.size = {(r->anchor_max.x - r->anchor_min.x) * ps.x + r->size_delta.x,
               (r->anchor_max.y - r->anchor_min.y) * ps.y + r->size_delta.y};

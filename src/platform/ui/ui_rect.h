@@ -1,6 +1,8 @@
 // The rectangle of a UI object inside its parent's, in canvas reference units.
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/render/affine.h"
@@ -17,6 +19,12 @@ struct UiRect : Behaviour<UiRect> {
   Vec2 size_delta{100, 100};  // size beyond what the anchors span
   // Drawn (and hit) after everything else of its canvas: open dropdown lists, pop-ups.
   bool draw_on_top = false;
+  // Where it goes instead when its canvas lays out a portrait (taller than wide) window; the
+  // landscape placement when unset.
+  struct Placement {
+    Vec2 anchor_min, anchor_max, pivot, anchored_position, size_delta;
+  };
+  std::optional<Placement> portrait;
 
   // A fixed-size rectangle anchored at one point of the parent.
   static UiRect at(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = {0.5f, 0.5f});
@@ -24,6 +32,8 @@ struct UiRect : Behaviour<UiRect> {
   static UiRect stretch(float margin = 0);
   // Copies the placement fields (not the component state) from another rect.
   void place(const UiRect& o);
+  // Takes another rect's placement as the portrait one.
+  UiRect& set_portrait(const UiRect& o);
 };
 
 // Where a UI object lies: local coordinates have their origin at the pivot; m maps them to
@@ -34,6 +44,7 @@ struct UiFrame {
   Affine2 m;
   Vec2 size;
   Vec2 pivot;
+  bool portrait = false;  // the canvas lays out a portrait window
   Vec2 rect_min() const { return {-pivot.x * size.x, -pivot.y * size.y}; }
   Vec2 centre() const { return rect_min() + size * 0.5f; }
   // A screen point as a fraction of the rectangle (0-1 inside).
