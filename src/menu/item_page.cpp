@@ -86,6 +86,7 @@ void MenuManager::refresh_skin_cells() {
     GameObject* cell = skinCells[i].get();
     if (!cell) continue;
     const bool bought = i == 0 || (u && i < u->skin.size() && u->skin[i]);
+    if (auto* img = cell->get_component<UiImage>()) img->color = bought ? Color::white() : kLockedTint;
     if (GameObject* price = child_named(cell, strings::kMenuCellPrice)) {
       price->set_active(!bought);
       if (auto* t = price->get_component<UiText>()) {

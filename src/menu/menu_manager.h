@@ -18,6 +18,7 @@ namespace hf {
 
 class GameManager;
 class MenuSelect;
+struct SkinManager;
 class Unlockables;
 struct AudioSource;
 struct UiDropdown;
@@ -99,6 +100,7 @@ class MenuManager : public Behaviour<MenuManager> {
   std::vector<std::string> skinName;         // by accessory number - 1
   int itemSide = 0;                          // column the page serves: 0 left, 1 right
   Ref<MenuSelect> menuSelect;
+  Ref<SkinManager> skinManag;
   Ref<GameObject> colourHint;  // shown on a colour page that paints one part per tap
 
   // ---- scene objects: fighter previews -----------------------------------------------------

@@ -39,6 +39,7 @@ class CustomisationTest : public MenuFixture {
     open_menu();
     ms = eng->find_object_of_type<MenuSelect>(true);
     mode(&MenuManager::Player2Button);
+    seconds(0.5f);  // the page's grow tween is over: canvas units are screen units
   }
   void tap_object(GameObject* o) {
     const Vec2 p = centre(o);
@@ -287,6 +288,50 @@ TEST_F(CustomisationTest, TheEditorButtonIsLockedAndChangesNothing) {
   mm->editorButton();
   steps(2);
   EXPECT_EQ(eng->active_scene().build_index(), 0);
+}
+
+TEST_F(CustomisationTest, AStrayPreviewFighterIsDrawnBackUntilInsideItsBox) {
+  open_two_players();
+  GameObject* fig = ms->perso1.get();
+  // x beyond a 6.5th of the screen width and y beyond a third of its height: both divide.
+  fig->transform().set_local_position(Vec3{0.3f * 1920, 400, 0});
+  steps(1);
+  EXPECT_FLOAT_EQ(fig->transform().local_position().x, 0.3f * 1920 / 1.05f / 1.05f);
+  EXPECT_FLOAT_EQ(fig->transform().local_position().y, 400 / 1.05f / 1.05f);
+  fig->transform().set_local_position(Vec3{0.3f * 1920, 0, 0});
+  int frames = 0;
+  while (fig->transform().local_position().x > 1920 / 6.5f && frames < 100) {
+    steps(1);
+    ++frames;
+  }
+  // 576 / 1.05^n falls to 295.4 or below after 14 frames.
+  EXPECT_EQ(frames, 14);
+  const float inside = fig->transform().local_position().x;
+  steps(3);
+  EXPECT_FLOAT_EQ(fig->transform().local_position().x, inside) << "inside the box it stays";
+}
+
+TEST_F(CustomisationTest, APartPaintsOnlyWhileItHasNotMovedPastItsSidesDragLimit) {
+  open_two_players();
+  ms->col_1 = "F";
+  ms->col_2 = "F";
+  // Squared distances in canvas units: the right preview allows less than 0.1, the left 0.2.
+  struct Case {
+    int side;
+    float moved;
+    bool paints;
+  } cases[] = {{1, 0.31f, true}, {1, 0.32f, false}, {0, 0.44f, true}, {0, 0.45f, false}};
+  for (const Case& c : cases) {
+    mm->color_1 = mm->color_2 = "AAAAAAAAAAA";
+    GameObject* part = (c.side == 0 ? mm->spritePerso1 : mm->spritePerso2)[2]->game_object();
+    const Vec3 rest = part->transform().local_position();
+    ms->touchBegan(centre(part));
+    part->transform().set_local_position(rest + Vec3{c.moved, 0, 0});
+    ms->touchEnded(centre(part));
+    part->transform().set_local_position(rest);
+    const std::string& colours = c.side == 0 ? mm->color_1 : mm->color_2;
+    EXPECT_EQ(colours[2] == 'F', c.paints) << c.side << " " << c.moved;
+  }
 }
 
 }  // namespace hf::testing

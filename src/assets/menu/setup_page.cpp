@@ -3,6 +3,7 @@
 #include "assets/menu/menu_parts.h"
 #include "core/names.h"
 #include "core/texts.h"
+#include "menu/char_manip.h"
 #include "menu/menu_manager.h"
 #include "menu/menu_select.h"
 #include "platform/engine/engine.h"
@@ -188,6 +189,11 @@ void build_setup_page(GameObject* canvas, MenuManager& mm) {
   mm.screenMapSelect = page;
   build_column(page, mm, 0);
   build_column(page, mm, 1);
+  auto* posing = page->add_component<charManip>();
+  posing->menuManag = &mm;
+  posing->objectGauche = mm.menuSelect->perso1;
+  posing->objectDroite = mm.menuSelect->perso2;
+  mm.skinManag = page->add_component<SkinManager>();
   build_map_row(page, mm);
   build_options(page, mm);
   GameObject* glow = ui::make_image(page, "GoGlow", centred({0, -400}, {300, 150}), Color{1, 0.9f, 0.4f, 0.35f},
@@ -208,11 +214,15 @@ void build_setup_page(GameObject* canvas, MenuManager& mm) {
                                     at({0.5f, 0.5f}, {0, -40}, {700, 940}).set_portrait(at({0.5f, 0.5f}, {0, -150}, {1060, 1560})),
                                     kLockColour);
   mm.MiniGameLock = lock;
-  label(lock, "Text", strings::kTextMiniGameLocked, at({0.5f, 0.5f}, {0, 120}, {640, 90}), 56, kGoldColour);
-  button(lock, "BuyMiniGames", strings::kTextBuyMiniGames, at({0.5f, 0.5f}, {0, -20}, {520, 110}), [m] {
+  // In a portrait window the lock's offer sits below the slot columns it covers.
+  label(lock, "Text", strings::kTextMiniGameLocked,
+        at({0.5f, 0.5f}, {0, 120}, {640, 90}).set_portrait(at({0.5f, 0.5f}, {0, -250}, {900, 90})), 56, kGoldColour);
+  button(lock, "BuyMiniGames", strings::kTextBuyMiniGames,
+         at({0.5f, 0.5f}, {0, -20}, {640, 110}).set_portrait(at({0.5f, 0.5f}, {0, -390}, {640, 110})), [m] {
     if (m) m->buyMiniGames();
   });
-  button(lock, "MiniGamesAdvert", strings::kTextMiniGamesAdvert, at({0.5f, 0.5f}, {0, -160}, {520, 110}), [m] {
+  button(lock, "MiniGamesAdvert", strings::kTextMiniGamesAdvert,
+         at({0.5f, 0.5f}, {0, -160}, {640, 110}).set_portrait(at({0.5f, 0.5f}, {0, -530}, {640, 110})), [m] {
     if (m) m->showVideoOtherOption(-4);
   });
   lock->set_active(false);
