@@ -63,6 +63,26 @@ CollisionWeapon* add_hit_detector(GameObject* o, const HitTuning& t) {
   return cw;
 }
 
+GameObject* build_team_trail(GameObject* parent, const std::string& name, int steps) {
+  Engine::BuildScope scope(engine());
+  GameObject* o = engine().create_object(name, parent);
+  auto* effect = o->add_component<Effect>();
+  auto* ps = o->add_component<ParticleSystem>();
+  ps->config = burst(Color::white(), 0, 0.5f, 0.35f, 0.14f);
+  ps->config.bursts.clear();
+  ps->config.rate_over_time = 90;
+  ps->config.duration = static_cast<float>(steps) * 0.02f;
+  ps->config.trail = true;
+  ps->config.trail_length = 0.12f;
+  auto* colour = o->add_component<ParticleColTeam>();
+  colour->colTeam = &team_palette();
+  colour->ps = ps;
+  effect->colTeam.emplace_back(colour);
+  o->add_component<DestroyInTime>()->timeToDesactive = steps;
+  o->set_active(false);
+  return o;
+}
+
 ParticleConfig burst(Color c, int count, float speed, float lifetime, float size) {
   ParticleConfig p;
   p.start_color = c;

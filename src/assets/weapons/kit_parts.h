@@ -49,6 +49,10 @@ CollisionWeapon* add_hit_detector(GameObject* o, const HitTuning& t);
 // A one-shot burst of particles, played each time its object is switched on.
 ParticleConfig burst(Color c, int count, float speed, float lifetime, float size);
 
+// A trail: streaks of the owner's team colour left behind its object for `steps` physics steps,
+// after which it switches itself off. Built switched off.
+GameObject* build_team_trail(GameObject* parent, const std::string& name, int steps);
+
 struct BlastTuning {
   float radius = 1;       // metres
   int life_steps = 15;    // physics steps the blast stays

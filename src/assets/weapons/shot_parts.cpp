@@ -55,13 +55,28 @@ GameObject* projectile(GameObject* parent, const std::string& name, float mass, 
 }
 }  // namespace
 
+SpriteRenderer* add_star(GameObject* parent, float radius, Color c, int sorting) {
+  SpriteRenderer* star = add_sprite(parent, "Star", {0, 0}, {1, 1}, c, sorting);
+  star->shape = SpriteShape::Polygon;
+  const float r = radius, w = radius * 0.28f;
+  star->points = {{0, r}, {w, w}, {r, 0}, {w, -w}, {0, -r}, {-w, -w}, {-r, 0}, {-w, w}};
+  SpriteRenderer* hole = add_sprite(parent, "Hole", {0, 0}, {w * 1.2f, w * 1.2f}, Color::rgb8(30, 30, 36), sorting + 1);
+  hole->shape = SpriteShape::Circle;
+  return star;
+}
+
 GameObject* build_bolt(GameObject* parent, const std::string& name, const BoltTuning& t) {
   Engine::BuildScope scope(engine());
   GameObject* o = projectile(parent, name, t.mass, t.gravity, t.size);
-  SpriteRenderer* sp = add_sprite(o, "Bolt", {0, 0}, t.size, t.colour, kEffectSorting);
-  sp->shape = SpriteShape::Capsule;
-  SpriteRenderer* core = add_sprite(o, "Core", {0, 0}, {t.size.x * 0.45f, t.size.y * 0.8f}, Color::white(), kEffectSorting + 1);
-  core->shape = SpriteShape::Capsule;
+  if (t.star) {
+    add_star(o, t.size.y * 0.5f, t.colour, kEffectSorting);
+  } else {
+    SpriteRenderer* sp = add_sprite(o, "Bolt", {0, 0}, t.size, t.colour, kEffectSorting);
+    sp->shape = SpriteShape::Capsule;
+    SpriteRenderer* core =
+        add_sprite(o, "Core", {0, 0}, {t.size.x * 0.45f, t.size.y * 0.8f}, Color::white(), kEffectSorting + 1);
+    core->shape = SpriteShape::Capsule;
+  }
   auto* effect = o->add_component<Effect>();
   effect->GameObjlayer.emplace_back(o);
   effect->colWeap.emplace_back(add_hit_detector(o, t.hit));

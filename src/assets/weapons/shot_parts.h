@@ -34,7 +34,11 @@ struct BoltTuning {
   HitTuning hit;
   Color colour;
   float gravity = 0;       // gravity scale
+  bool star = false;       // drawn as a four-pointed throwing star instead of a streak
 };
+// A four-pointed throwing star of `radius` metres with its hole, drawn on `parent`.
+SpriteRenderer* add_star(GameObject* parent, float radius, Color c, int sorting);
+
 // A bolt on team 0's weapon layer with a hit detector. Built switched off.
 GameObject* build_bolt(GameObject* parent, const std::string& name, const BoltTuning& t);
 

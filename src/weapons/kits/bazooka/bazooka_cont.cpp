@@ -7,12 +7,8 @@ namespace hf {
 void BazookaCont::InitWeapon(Rigidbody2D* attachedMembre, int variance, PlayerDirection* playdirPl, int NumTeam,
                              int equipedPart) {
   WeaponController::InitWeapon(attachedMembre, variance, playdirPl, NumTeam, equipedPart);
-  stepsHeld = 0;
-  facing = 1;  // the template faces right
-  if (hj) {
-    posXHj = hj->anchor().x;
-    hj->set_auto_configure_connected_anchor(true);
-  }
+  mirror.take(hj.get());  // the template faces right
+  posXHj = mirror.posX();
   if (sp) posSp = sp->transform().local_position().x;
   if (spIndic) {
     posspIndic = spIndic->transform().local_position().x;
@@ -23,19 +19,8 @@ void BazookaCont::InitWeapon(Rigidbody2D* attachedMembre, int variance, PlayerDi
 void BazookaCont::face(float x) {
   if (x == 0) return;
   const float s = x > 0 ? 1.0f : -1.0f;
-  if (s == facing) return;
-  facing = s;
-  if (hj) {
-    // Only the tube's end of the hinge mirrors; the hand's end stays on the hand. Left to place
-    // itself, the hand's end would take in however far the tube hangs off at that moment, and
-    // every turn would hold the tube a little further from the hand. Before the hinge's first
-    // build (the steps right after mounting) it still places itself on the new anchor.
-    const Vec2 hand = hj->connected_anchor();
-    const bool built = stepsHeld > kHingeBuiltSteps;
-    if (built) hj->set_auto_configure_connected_anchor(false);
-    hj->set_anchor({posXHj * s, hj->anchor().y});
-    if (built) hj->set_connected_anchor(hand);
-  }
+  if (s == mirror.side()) return;
+  mirror.face(s);
   for (auto [r, at] : {std::pair{sp.get(), posSp}, std::pair{spIndic.get(), posspIndic}}) {
     if (!r) continue;
     Vec3 p = r->transform().local_position();
@@ -45,7 +30,7 @@ void BazookaCont::face(float x) {
 }
 
 void BazookaCont::fixed_update() {
-  if (stepsHeld <= kHingeBuiltSteps) ++stepsHeld;
+  mirror.count_step();
   const bool cooled = count_down();
   if (playDir) face(playDir->direction.x);
   if (cooled && spIndic) spIndic->color = ready_colour();

@@ -8,6 +8,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "weapons/framework/behaviour_of.h"
 #include "weapons/framework/kit_ability.h"
+#include "weapons/framework/mirrored_hinge.h"
 #include "weapons/framework/weapon_controller.h"
 
 namespace hf {
@@ -28,9 +29,7 @@ class BazookaCont : public BehaviourOf<BazookaCont, WeaponController> {
   void fixed_update() override;
 
  private:
-  static constexpr int kHingeBuiltSteps = 2;  // physics steps after mounting by which the hinge is built
-  float facing = 1;                           // the side the tube points to: 1 right, -1 left
-  int stepsHeld = 0;                          // physics steps since mounting, up to kHingeBuiltSteps + 1
+  MirroredHinge mirror;  // the tube's end of hj, by the side the tube points to
   void face(float x);
 };
 

@@ -80,32 +80,11 @@ GameObject* build_dagger(GameObject* parent) {
   return root;
 }
 
-// The dash's trail: streaks of the owner's team colour left behind the dagger for a moment.
-GameObject* build_trail(GameObject* parent) {
-  Engine::BuildScope scope(engine());
-  GameObject* o = engine().create_object(kDaggerTrailTemplate, parent);
-  auto* effect = o->add_component<Effect>();
-  auto* ps = o->add_component<ParticleSystem>();
-  ps->config = burst(Color::white(), 0, 0.5f, 0.35f, 0.14f);
-  ps->config.bursts.clear();
-  ps->config.rate_over_time = 90;
-  ps->config.duration = kTrailSteps * 0.02f;
-  ps->config.trail = true;
-  ps->config.trail_length = 0.12f;
-  auto* colour = o->add_component<ParticleColTeam>();
-  colour->colTeam = &team_palette();
-  colour->ps = ps;
-  effect->colTeam.emplace_back(colour);
-  o->add_component<DestroyInTime>()->timeToDesactive = kTrailSteps;
-  o->set_active(false);
-  return o;
-}
-
 }  // namespace
 
 namespace kits {
 namespace {
-constexpr TemplateDef kEffects[] = {{kDaggerTrailTemplate, build_trail}};
+constexpr TemplateDef kEffects[] = {{kDaggerTrailTemplate, [](GameObject* p) { return build_team_trail(p, kDaggerTrailTemplate, kTrailSteps); }}};
 }  // namespace
 extern const KitRecord dagger;
 const KitRecord dagger{1, "Dagger", {kDaggerKitTemplate, build_dagger}, kEffects};

@@ -16,10 +16,11 @@ struct KitDuel {
 // Every mounted kit, on both fighters of a bot duel.
 constexpr KitDuel kKits[] = {
     {1, "dagger"},       {2, "axe"},         {3, "bazooka"},      {4, "bow"},          {5, "boomerang"},
-    {6, "bomb"},         {8, "arm_cannon"},  {9, "twin_blades"},  {10, "battle_axe"},  {11, "boots"},
-    {12, "portal_gun"},  {16, "flashlight"}, {18, "claw"},        {20, "shell"},       {21, "cards"},
-    {23, "crossbow"},    {24, "flail"},      {25, "paintbrush"},  {26, "harp"},        {28, "guitar"},
-    {29, "grappling"},   {30, "pickaxe"},    {32, "ice_cream"},
+    {6, "bomb"},         {7, "shuriken"},    {8, "arm_cannon"},   {9, "twin_blades"},  {10, "battle_axe"},
+    {11, "boots"},       {12, "portal_gun"}, {16, "flashlight"},  {18, "claw"},        {19, "scythe"},
+    {20, "shell"},       {21, "cards"},      {23, "crossbow"},    {24, "flail"},       {25, "paintbrush"},
+    {26, "harp"},        {28, "guitar"},     {29, "grappling"},   {30, "pickaxe"},     {32, "ice_cream"},
+    {35, "sceptre"},
     {38, "gauntlet"},    {40, "boxing"},     {42, "circular_saw"},
 };
 

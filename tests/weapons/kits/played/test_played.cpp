@@ -25,12 +25,18 @@ struct KitPlay {
 constexpr KitPlay kKits[] = {
     // Thrown at the opponent the way the stick points, 11 steps after the release.
     {1, "Dagger", "dagger", "2.2 0 1 0\n2.5 0 release\n", 2.76, 0.05},
+    // A star thrown the way the stick points (the first three releases throw, the fourth dashes).
+    {7, "Shuriken", "shuriken", "2.2 0 1 0\n2.5 0 release\n", 2.6, 0.02},
+    // Swung up at the opponent and let go: the scythe dashes the fighter in, blade first.
+    {19, "Scythe", "scythe", "2.2 0 1 0.3\n2.6 0 release\n", 2.75, 0.05},
     // Hurled at the opponent, exploding 5 steps after the release.
     {24, "Flail", "flail", "2.2 0 1 0\n2.5 0 release\n", 2.62, 0.05},
     // Walked up to the opponent, then let go: the power loaded at seed 7 goes off at the fist.
     {38, "Gauntlet", "gauntlet", "2.2 0 1 0.3\n2.8 0 release\n", 2.88, 0.05},
     // Shot at the opponent along the aim: the hook grips and hauls its owner in.
     {29, "Grappling hook", "grappling_hook", "2.2 0 1 0\n2.5 0 release\n", 2.7, 0.05},
+    // Pointed at the opponent and let go: the spell loaded at seed 7 flies at it.
+    {35, "Sceptre", "sceptre", "2.2 0 1 0\n2.5 0 release\n", 2.6, 0.02},
     // Pointed at the opponent and let go: seed 7 loads the beam.
     {16, "Flashlight", "flashlight", "2.2 0 1 0\n2.5 0 release\n", 2.8, 0.05},
     {8, "Arm cannon", "arm_cannon", "2.2 0 -1 0\n2.5 0 release\n", 2.56, 0.05},
