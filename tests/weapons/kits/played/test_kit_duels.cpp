@@ -21,7 +21,7 @@ constexpr KitDuel kKits[] = {
     {20, "shell"},       {21, "cards"},      {23, "crossbow"},    {24, "flail"},       {25, "paintbrush"},
     {26, "harp"},        {28, "guitar"},     {29, "grappling"},   {30, "pickaxe"},     {32, "ice_cream"},
     {35, "sceptre"},
-    {38, "gauntlet"},    {40, "boxing"},     {42, "circular_saw"},
+    {38, "gauntlet"},    {40, "boxing"},     {42, "circular_saw"}, {45, "shield"},
 };
 
 // A bot can win with the kit: two level-2 bots, 5 seeds on the flat map and 5 on the towers'

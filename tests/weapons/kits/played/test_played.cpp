@@ -76,6 +76,8 @@ constexpr KitPlay kKits[] = {
     {30, "Pickaxe", "pickaxe", "2.2 0 1 0.2\n2.5 0 release\n", 2.6, 0.05},
     // Pointed at the opponent and let go: the scoop flies along the cone and freezes it.
     {32, "Ice cream", "ice_cream", "2.2 0 1 0\n2.5 0 release\n", 2.62, 0.02},
+    // Swung up at the opponent and let go: seed 7 loads the growth, and the grown shield bashes it.
+    {45, "Shield", "shield", "2.2 0 1 0.2\n2.6 0 release\n", 2.8, 0.05},
 };
 
 RunResult duel(const TempDir& dir, const KitPlay& k, const std::string& script, double seconds,
