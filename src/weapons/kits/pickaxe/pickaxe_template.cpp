@@ -83,8 +83,6 @@ GameObject* build_pickaxe(GameObject* parent) {
     SpriteRenderer* gem = add_sprite(sign, "Sign" + std::to_string(i), {0, 0}, {0.3f, 0.3f}, kColours[i], kEffectSorting);
     gem->shape = i == 1 ? SpriteShape::Polygon : SpriteShape::Circle;
     gem->points = {{0, 0.5f}, {0.35f, 0}, {0, -0.5f}, {-0.35f, 0}};
-    gem->outline_width = 0.04f;
-    gem->outline_color = Color{0.1f, 0.1f, 0.1f};
     gems.emplace_back(gem->game_object());
   }
 

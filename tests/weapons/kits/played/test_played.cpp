@@ -65,6 +65,8 @@ constexpr KitPlay kKits[] = {
     {23, "Crossbow", "crossbow", "2.2 0 -1 0.1\n3.4 0 release\n", 3.7, 0.02},
     // Pulled up and let go: a portal rises; pulled back and let go: the other crosses the
     // opponent, who comes out of the first with the portal's sting.
+    // Dived at the opponent along the aim: the lollipop grabs it and carries it along.
+    {14, "Lollipop", "lollipop", "2.2 0 1 0\n2.5 0 release\n", 2.8, 0.05},
     {12, "Portal gun", "portal_gun", "2.2 0 -0.3 -1\n2.3 0 release\n3.7 0 -1 0\n3.75 0 release\n", 3.8, 0.05},
     // Flicked up at the opponent: the ink blob flies free, turns into a crate and drops on it.
     {25, "Paintbrush", "paintbrush", "2.2 0 1 0.6\n2.4 0 release\n", 2.7, 0.05},
@@ -76,6 +78,11 @@ constexpr KitPlay kKits[] = {
     {30, "Pickaxe", "pickaxe", "2.2 0 1 0.2\n2.5 0 release\n", 2.6, 0.05},
     // Pointed at the opponent and let go: the scoop flies along the cone and freezes it.
     {32, "Ice cream", "ice_cream", "2.2 0 1 0\n2.5 0 release\n", 2.62, 0.02},
+    // Let go toward the opponent: seed 7 loads the giant potion, which grows its owner and
+    // punches along the aim.
+    {39, "Potion", "potion", "2.2 0 1 0\n2.5 0 release\n", 2.9, 0.05},
+    // Thrown at the opponent: seed 7 loads the throw; the magnet sticks and its field pulls.
+    {41, "Magnet", "magnet", "2.2 0 1 0\n2.5 0 release\n", 3.0, 0.05},
     // Swung up at the opponent and let go: seed 7 loads the growth, and the grown shield bashes it.
     {45, "Shield", "shield", "2.2 0 1 0.2\n2.6 0 release\n", 2.8, 0.05},
 };
