@@ -16,7 +16,7 @@ inline constexpr Color kReady{0.3f, 1, 0.85f};  // ready to open a portal
 inline constexpr float kShotImpulse = 6;      // newton-seconds per unit of aim
 inline constexpr float kShotMass = 0.3f;      // kilograms: a portal leaves at 20 m/s
 inline constexpr float kShotDrag = 3;         // a sent portal glides to rest about 6 m away
-inline constexpr assets::HitTuning kGun{0.08f, 6, 8, 6, 5};
+inline constexpr assets::HitTuning kGun{0.03f, 4, 5, 4, 3};
 }  // namespace portal_gun_tuning
 
 const WeaponData& portal_gun_data();
