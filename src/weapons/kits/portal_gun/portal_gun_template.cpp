@@ -36,6 +36,8 @@ GameObject* build_portal_gun(GameObject* parent) {
   barrel->set_offset({0, kBarrelY + kLength * 0.35f});
   auto* hinge = root->add_component<HingeJoint2D>();
   hinge->set_anchor({0, 0});
+  hinge->set_use_limits(true);
+  hinge->set_limits(-kHingeLimit, kHingeLimit);
 
   SpriteRenderer* grip = add_sprite(root, "Grip", {0, -0.02f}, {0.12f, 0.26f}, Color::rgb8(60, 60, 70), kKitSorting);
   grip->shape = SpriteShape::RoundedBox;
