@@ -29,8 +29,9 @@ void magnetCont::fixed_update() {
 
 void magnetCont::face_vertically() {
   if (direction.x == 0) return;
-  for (SpriteRenderer* s : {sp.empty() ? nullptr : sp[0].get(), spWeap.get()})
+  for (auto& s : sp)
     if (s) s->flip_y = direction.x < 0;
+  if (spWeap) spWeap->flip_y = direction.x < 0;
 }
 
 Rigidbody2D* magnetCont::hand() const {

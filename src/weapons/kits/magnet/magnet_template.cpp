@@ -47,26 +47,35 @@ GameObject* build_magnet(GameObject* parent) {
   GameObject* root = kit_root("Magnet", parent, kMass);
   auto* rb = root->get_component<Rigidbody2D>();
   rb->set_angular_drag(1);
+  std::vector<Ref<SpriteRenderer>> shoe;  // the horseshoe: two arms and the bend, tinted together
   for (float side : {-1.0f, 1.0f}) {
+    const Vec2 at{kArmX * side, kArm * 0.5f};
     auto* arm = root->add_component<BoxCollider2D>();
-    arm->set_size({0.13f, kArm});
-    arm->set_offset({0.16f * side, kArm * 0.5f});
+    arm->set_size({kArmWidth, kArm});
+    arm->set_offset(at);
+    SpriteRenderer* a = add_sprite(root, "Arm", at, {kArmWidth, kArm}, kColours[0], kKitSorting);
+    a->shape = SpriteShape::RoundedBox;
+    a->corner_radius = 0.03f;
+    shoe.emplace_back(a);
+    SpriteRenderer* tip = add_sprite(root, "Pole", {kArmX * side, kArm - 0.06f}, {kArmWidth, 0.12f},
+                                     Color{0.85f, 0.87f, 0.9f}, kKitSorting + 1);
+    tip->shape = SpriteShape::Box;
   }
   auto* bend = root->add_component<BoxCollider2D>();
-  bend->set_size({0.45f, 0.13f});
+  bend->set_size({kArmX * 2 + kArmWidth, kArmWidth});
+  SpriteRenderer* b = add_sprite(root, "Bend", {0, 0}, {kArmX * 2 + kArmWidth, kArmWidth}, kColours[0], kKitSorting);
+  b->shape = SpriteShape::RoundedBox;
+  b->corner_radius = 0.05f;
+  shoe.insert(shoe.begin(), Ref<SpriteRenderer>(b));
   auto* hinge = root->add_component<HingeJoint2D>();
   hinge->set_anchor({0, 0});
   hinge->set_use_limits(true);
   hinge->set_limits(-kHingeLimit, kHingeLimit);
   auto* marker = root->add_component<teleportable>();
   marker->set_enabled(false);
-
-  SpriteRenderer* shoe = add_sprite(root, "Horseshoe", {0, 0}, {1, 1}, kColours[0], kKitSorting);
-  shoe->shape = SpriteShape::Polygon;
-  shoe->points = {{-0.225f, kArm}, {-0.095f, kArm}, {-0.095f, 0.065f}, {0.095f, 0.065f}, {0.095f, kArm},
-                  {0.225f, kArm}, {0.225f, -0.065f}, {-0.225f, -0.065f}};
   // The keeper across the poles, in the owner's team colour.
-  SpriteRenderer* poles = add_sprite(root, "Keeper", {0, kArm + 0.04f}, {0.45f, 0.08f}, kTeams[0], kKitSorting + 1);
+  SpriteRenderer* poles = add_sprite(root, "Keeper", {0, kArm + 0.05f}, {kArmX * 2 + kArmWidth, 0.08f}, kTeams[0],
+                                     kKitSorting + 1);
   poles->shape = SpriteShape::RoundedBox;
   auto* cw = add_hit_detector(root, kMagnet);
   GameObject* glide_to = e.create_object("GlideTo", root);
@@ -77,7 +86,7 @@ GameObject* build_magnet(GameObject* parent) {
   cont->Rb = rb;
   cont->maniement = kManiment;
   cont->weapData = &magnet_data();
-  cont->sp = {Ref<SpriteRenderer>(shoe)};
+  cont->sp = shoe;
   cont->spWeap = poles;
   cont->colTeam = {kTeams[0], kTeams[1], kTeams[2], kTeams[3]};
   cont->colWeap = {Ref<CollisionWeapon>(cw)};

@@ -13,7 +13,8 @@ inline constexpr const char* kMagnetPolarFieldTemplate = "MagnetPolarField";
 namespace magnet_tuning {
 inline constexpr float kMass = 0.4f;           // kilograms
 inline constexpr float kManiment = 2600;       // handling: newtons per unit of stick, x the step length
-inline constexpr float kArm = 0.45f;           // metres, the horseshoe's arms from the hand
+inline constexpr float kArm = 0.55f;           // metres, the horseshoe's arms from the hand
+inline constexpr float kArmX = 0.2f, kArmWidth = 0.15f;  // metres: each arm's centre off the middle, its width
 inline constexpr float kHingeLimit = 100;      // degrees either way of the hand
 // Abilities 0 to 2: the throw, the guided field, the polarised field.
 inline constexpr int kDurations[3] = {120, 80, 120};
