@@ -22,15 +22,6 @@ constexpr Color kLeather{0.35f, 0.22f, 0.12f};
 constexpr Color kRed{0.85f, 0.15f, 0.12f};
 
 ParticleSystem* flame_trail(GameObject* o, Color c) { return steady_trail(o, c, 50, 2, 0.12f); }
-
-// A push away from the object, of `reach` metres, that the script sets.
-PointEffector2D* knock_back(GameObject* o, CircleCollider2D** reach) {
-  auto* c = o->add_component<CircleCollider2D>();
-  c->set_trigger(true);
-  auto* e = o->add_component<PointEffector2D>();
-  *reach = c;
-  return e;
-}
 }  // namespace
 
 namespace staff {

@@ -1,6 +1,7 @@
 #include "assets/legacy/legacy_parts.h"
 
 #include "platform/engine/engine.h"
+#include "platform/physics/effector.h"
 #include "platform/physics/physics.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
@@ -53,6 +54,14 @@ ParticleSystem* steady_trail(GameObject* o, Color c, float rate, float speed, fl
   k.color_end = c.with_alpha(0);
   k.sorting_order = kEffectSorting;
   return ps;
+}
+
+PointEffector2D* knock_back(GameObject* o, CircleCollider2D** reach) {
+  auto* c = o->add_component<CircleCollider2D>();
+  c->set_trigger(true);
+  auto* e = o->add_component<PointEffector2D>();
+  *reach = c;
+  return e;
 }
 
 GameObject* instance(const char* name, GameObject* parent) {

@@ -9,7 +9,9 @@
 #include "platform/engine/ref.h"
 
 namespace hf {
+class CircleCollider2D;
 class HingeJoint2D;
+class PointEffector2D;
 class ParticleSystem;
 }
 
@@ -27,6 +29,8 @@ SpriteRenderer* indicator(GameObject* root, Vec2 at, float size);
 // A steady stream of small particles from `o` that fade out: `rate` a second, up to
 // `speed` metres a second and `size` metres across, living 0.2 to 0.5 s.
 ParticleSystem* steady_trail(GameObject* o, Color c, float rate, float speed, float size);
+// A push away from `o`, of a reach and force that the script sets.
+PointEffector2D* knock_back(GameObject* o, CircleCollider2D** reach);
 // An instance of the registered template `name` under `parent`, switched off; null while the
 // template is not registered.
 GameObject* instance(const char* name, GameObject* parent);

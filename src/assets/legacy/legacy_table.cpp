@@ -5,6 +5,7 @@
 #include "assets/legacy/crossbow_template.h"
 #include "assets/legacy/launcher_templates.h"
 #include "assets/legacy/magic_templates.h"
+#include "assets/legacy/rope_templates.h"
 #include "assets/legacy/thrown_templates.h"
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"
@@ -34,6 +35,8 @@ constexpr LegacyTemplate kAll[] = {
     {"staff", staff::kTemplate, staff::build, staff::bind},
     {"boot", boot::kTemplate, boot::build, boot::bind, true},
     {"rocket-gloves", gloves::kTemplate, gloves::build, gloves::bind},
+    {"whip", whip::kTemplate, whip::build, whip::bind},
+    {"grappling-hook", hook::kTemplate, hook::build, hook::bind},
 };
 
 void for_tree(GameObject& o, const auto& fn) {

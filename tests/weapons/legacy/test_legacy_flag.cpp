@@ -10,7 +10,7 @@ namespace {
 TEST(LegacyFlag, ListsTheNames) {
   auto r = run_game("--list-legacy");
   EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.out, "bow\ncrossbow\narm-cannon\nbazooka\nbomb\ndouble-axe\nblades\nboomerang\nshield\nwand\nharp\ncards\nscythe\nstaff\nboot\nrocket-gloves\n");
+  EXPECT_EQ(r.out, "bow\ncrossbow\narm-cannon\nbazooka\nbomb\ndouble-axe\nblades\nboomerang\nshield\nwand\nharp\ncards\nscythe\nstaff\nboot\nrocket-gloves\nwhip\ngrappling-hook\n");
 }
 
 TEST(LegacyFlag, RefusesABadSlotOrName) {
@@ -25,7 +25,8 @@ TEST(LegacyFlag, RefusesABadSlotOrName) {
 
 namespace {
 
-// Both weapons in the hands of two humans, pushed, held and let go: the run plays through.
+// Both weapons in the hands of two humans, pushed, held and let go: the run plays through, and
+// with the two aimed at each other a shot hits.
 TEST(LegacyFlag, AScriptedMatchPlaysWithBothWeapons) {
   hf::testing::TempDir dir;
   const std::string input = hf::testing::write_script(dir, "aim.txt",
@@ -35,6 +36,16 @@ TEST(LegacyFlag, AScriptedMatchPlaysWithBothWeapons) {
   ASSERT_EQ(r.exit_code, 0) << r.out;
   ASSERT_TRUE(r.json.contains("slots")) << r.out;
   EXPECT_EQ(r.json["slots"].size(), 2u);
+
+  hf::testing::TempDir aimed_dir;
+  const std::string aimed = hf::testing::write_script(aimed_dir, "aim.txt",
+                                                      "0.1 0 0.3 0.05\n0.1 1 -0.3 0.05\n4 0 release\n4 1 release\n");
+  auto hit = run_game("--data-dir " + aimed_dir.path().string() + " --types 0,0,-1,-1 --health-bars on" +
+                      " --legacy 1:bow --legacy 2:crossbow --input " + aimed + " --seconds 5 --seed 3 --json");
+  ASSERT_EQ(hit.exit_code, 0) << hit.out;
+  double taken = 0;
+  for (auto& s : hit.json["slots"]) taken += s["damage_taken"].get<double>();
+  EXPECT_GT(taken, 0.05) << hit.out;
 }
 
 }  // namespace

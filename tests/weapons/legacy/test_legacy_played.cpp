@@ -21,6 +21,10 @@ struct LegacyPlay {
 
 // Slot 1 starts left of slot 2; the scripts may arm 2 s after the mount.
 constexpr LegacyPlay kWeapons[] = {
+    // Held at the opponent: an arrow every 50 steps.
+    {"bow", "2.2 0 1 0\n3.5 0 release\n", 3.0, 0.03},
+    // Held at the opponent: the first bolt 40 steps after the push.
+    {"crossbow", "2.2 0 1 0.05\n4.0 0 release\n", 3.1, 0.03},
     // Pulled away from the opponent and let go: the drawn power hit flies back at it.
     {"arm-cannon", "2.2 0 -1 0\n2.5 0 release\n", 2.56, 0.05},
     // Pointed at the opponent: a shot, then the big shot on the release.
@@ -48,10 +52,14 @@ constexpr LegacyPlay kWeapons[] = {
     {"boot", "2.2 0 1 0.3\n2.4 0 release\n", 2.6, 0.05},
     // Both gloves flown at the opponent, then their jets.
     {"rocket-gloves", "2.2 0 1 0.3\n2.4 0 release\n", 3.0, 0.05},
+    // Held a little toward the opponent: the target stands 6.8 m out and the tip lashes it.
+    {"whip", "2.2 0 0.17 0.02\n", 2.6, 0.01},
+    // Shot at the opponent: the hook grips it and hauls the arm over.
+    {"grappling-hook", "2.2 0 1 0.15\n2.3 0 release\n", 2.4, 0.04},
 };
 
-// The kits the hand-out gives before the mount are bombs: they leave nothing behind. Each run
-// has a data folder of its own, so that what one run stores does not change the next.
+// The hand-out mounts no kit where a first-generation weapon goes. Each run has a data folder of
+// its own, so that what one run stores does not change the next.
 RunResult duel(const LegacyPlay& w, const std::string& script, double seconds, const std::string& extra = "") {
   const TempDir dir;
   const std::string path = write_script(dir, "sticks.txt", script);
