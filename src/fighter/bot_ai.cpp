@@ -28,6 +28,13 @@ constexpr Vec2 kRight{1, 0}, kLeft{-1, 0};
 bool dead(const PlayerDirection* p) { return p->CharData && p->CharData->Hp <= 0; }
 bool grounded(const PlayerDirection* p) { return p->DirectionHaut == 1; }
 
+// Whether the fighter's weapon kit shoots against its aim.
+bool fires_against_aim(const PlayerDirection* p) {
+  for (auto* c : p->game_object()->get_components_in_children<Component>(false))
+    if (auto* kit = dynamic_cast<WeaponControllerMark*>(c)) return kit->firesAgainstAim;
+  return false;
+}
+
 // The rung for an enemy at squared distance d2 on the right; mirrored for the left.
 Vec2 ladder_rung(float d2, bool right) {
   Vec2 v = d2 < 600 ? kShortHopRight
@@ -216,9 +223,10 @@ void BotAi::bots() {
   // 9. Whether to fire, from where the enemy is now.
   consider_ability(enemy->rb2->position() - own->rb2->position(), direction);
   own->direction = direction;
-  // 10. The stick follows; an ability fired at the next release aims along the last move.
+  // 10. The stick follows; an ability fired at the next release aims along the last move, the
+  // other way round for a kit that shoots against its aim.
   own->directionJoy = direction;
-  if (direction != Vec2{}) own->dirPower = direction;
+  if (direction != Vec2{}) own->dirPower = fires_against_aim(own) ? direction * -1.0f : direction;
 }
 
 Vec2 BotAi::choose_direction(Vec2 current, const Situation& s) {

@@ -30,6 +30,9 @@ class MatchList : public Component {
 class WeaponControllerMark {
  public:
   virtual ~WeaponControllerMark() = default;
+  // The kit sends its shots opposite to the aim (the stick is pulled back like a sling), so a
+  // bot that wants to hit its enemy aims away from it.
+  bool firesAgainstAim = false;
 };
 
 // The fighter's own contact-damage component as the health code sees it.

@@ -359,6 +359,37 @@ TEST_F(BotMatch, OneReleasePerSevenTenthsOfASecondWhateverTheScanRate) {
   (void)enemy;
 }
 
+namespace {
+// A weapon controller and nothing else: only the sense in which it shoots.
+struct AimedKit : Component, WeaponControllerMark {};
+}  // namespace
+
+// The aim a release fires along: the bot's move, the other way round for a kit that shoots
+// against its aim (a sling pulled back), so that its shots too fly at the enemy.
+TEST_F(BotMatch, ABotAimsAKitThatShootsAgainstItsAimTheOtherWay) {
+  fighter(12, 1);
+  start_bot(2);
+  AimedKit* kit = nullptr;
+  const struct {
+    bool mounted, against;
+    float sense;
+  } cases[] = {{false, false, 1}, {true, false, 1}, {true, true, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.against);
+    if (c.mounted && !kit) kit = eng->create_object("Kit", own->game_object())->add_component<AimedKit>();
+    if (kit) kit->firesAgainstAim = c.against;
+    seconds(0.2f);  // a scan under the new kit
+    int checked = 0;
+    for (int i = 0; i < 50; ++i) {
+      steps(1);
+      if (own->direction == Vec2{}) continue;  // released: the aim stays from the scan before
+      EXPECT_TRUE(Near(own->dirPower, own->direction * c.sense));
+      ++checked;
+    }
+    EXPECT_GT(checked, 10);
+  }
+}
+
 TEST_F(BotMatch, ABotClosesInOnItsEnemyAndStopsOnceEitherIsDead) {
   PlayerDirection* enemy = fighter(12, 1);
   start_bot(2);

@@ -97,6 +97,7 @@ GameObject* build_arm_cannon(GameObject* parent) {
 
   auto* cw = add_hit_detector(root, kBarrel);
   auto* cont = root->add_component<ArmCannonCont>();
+  cont->firesAgainstAim = true;
   cont->hj = hinge;
   cont->Rb = rb;
   cont->maniement = kManiement;

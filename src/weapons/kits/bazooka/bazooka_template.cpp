@@ -71,6 +71,7 @@ GameObject* build_bazooka(GameObject* parent) {
 
   auto* cw = add_hit_detector(root, kTubeHit);
   auto* cont = root->add_component<BazookaCont>();
+  cont->firesAgainstAim = true;
   cont->hj = hinge;
   cont->RbBazzoka = rb;
   cont->maniement = kManiement;

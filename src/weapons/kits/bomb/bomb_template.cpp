@@ -134,6 +134,7 @@ GameObject* build_bomb_kit(GameObject* parent) {
   auto* cw = add_hit_detector(root, kInHand);
   auto* cont = root->add_component<BombCont>();
   cont->hj = hinge;
+  cont->firesAgainstAim = true;
   cont->weapData = &bomb_data();
   cont->colWeap = {Ref<CollisionWeapon>(cw)};
   cont->sp = {Ref<SpriteRenderer>(normal), Ref<SpriteRenderer>(mega)};

@@ -59,6 +59,7 @@ GameObject* build_gauntlet(GameObject* parent) {
 
   auto* cw = add_hit_detector(root, kFist);
   auto* cont = root->add_component<GauntletCont>();
+  cont->firesAgainstAim = true;
   cont->hj = hinge;
   cont->Rb = rb;
   cont->maniement = kManiement;
