@@ -57,3 +57,36 @@ TEST_F(LayoutTest, CanvasScalesItsReferenceResolutionToTheScreen) {
   GameObject* o = ui::make_image(canvas, "o", UiRect::at({0, 0}, {0, 0}, {100, 50}, {0, 0}), Color::white());
   EXPECT_NEAR(place(o).second.x, 200, 1e-3);
 }
+
+TEST_F(LayoutTest, ACanvasThatFillsAPortraitWindowLaysOutTallAndTakesPortraitPlacements) {
+  struct Case {
+    int width, height;
+    bool fill;
+    Vec2 root;       // canvas units
+    bool portrait;
+    Vec2 centre;     // logical pixels of the placed rectangle's centre
+  } cases[] = {
+      // 720 x 1280: the frame is 720 x 405 of the window; the canvas covers all of it.
+      {720, 1280, true, {1080, 1920}, true, {960, 540 + 100 * 16.0f / 9}},
+      {720, 1280, false, {1920, 1080}, false, {960, 440}},
+      {1280, 720, true, {1920, 1080}, false, {960, 440}},
+  };
+  for (const Case& c : cases) {
+    set_output_size(c.width, c.height);
+    canvas->get_component<Canvas>()->fill_window = c.fill;
+    const UiFrame root = canvas->get_component<Canvas>()->root_frame();
+    EXPECT_NEAR(root.size.x, c.root.x, 0.5) << c.width << "x" << c.height;
+    EXPECT_NEAR(root.size.y, c.root.y, 0.5) << c.width << "x" << c.height;
+    EXPECT_EQ(root.portrait, c.portrait);
+    UiRect r = UiRect::at({0.5f, 0.5f}, {0, -100}, {200, 100});
+    r.set_portrait(UiRect::at({0.5f, 0.5f}, {0, 100}, {200, 100}));
+    GameObject* o = ui::make_image(canvas, "o", r, Color::white());
+    auto [centre, size] = place(o);
+    EXPECT_NEAR(centre.x, c.centre.x, 0.01) << c.width << "x" << c.height;
+    EXPECT_NEAR(centre.y, c.centre.y, 0.01) << c.width << "x" << c.height;
+    eng.destroy(o);
+    frame();
+  }
+  canvas->get_component<Canvas>()->fill_window = false;
+  set_output_size(1920, 1080);
+}
