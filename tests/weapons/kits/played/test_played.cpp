@@ -78,6 +78,10 @@ constexpr KitPlay kKits[] = {
     {30, "Pickaxe", "pickaxe", "2.2 0 1 0.2\n2.5 0 release\n", 2.6, 0.05},
     // Pointed at the opponent and let go: the scoop flies along the cone and freezes it.
     {32, "Ice cream", "ice_cream", "2.2 0 1 0\n2.5 0 release\n", 2.62, 0.02},
+    // Pulled away from the opponent and let go: the burst fans out of the muzzle at it.
+    {15, "Gun", "gun", "2.2 0 -1 0\n2.5 0 release\n", 2.56, 0.05},
+    // Walked up to the opponent, then let go: the stance switches and the charged power goes off.
+    {43, "Saber", "saber", "2.2 0 1 0.3\n2.9 0 release\n", 3.0, 0.05},
     // Let go toward the opponent: seed 7 loads the giant potion, which grows its owner and
     // punches along the aim.
     {39, "Potion", "potion", "2.2 0 1 0\n2.5 0 release\n", 2.9, 0.05},
