@@ -20,7 +20,7 @@ constexpr KitDuel kKits[] = {
     {11, "boots"},       {12, "portal_gun"}, {14, "lollipop"},    {15, "gun"},         {16, "flashlight"},
     {18, "claw"},        {19, "scythe"},     {20, "shell"},       {21, "cards"},       {23, "crossbow"},
     {24, "flail"},       {25, "paintbrush"}, {26, "harp"},        {28, "guitar"},      {29, "grappling"},
-    {30, "pickaxe"},     {32, "ice_cream"},  {35, "sceptre"},     {38, "gauntlet"},    {39, "potion"},
+    {30, "pickaxe"},     {31, "sniper"},     {32, "ice_cream"},  {35, "sceptre"},     {38, "gauntlet"},    {39, "potion"},
     {40, "boxing"},      {41, "magnet"},     {42, "circular_saw"}, {43, "saber"},      {45, "shield"},
 };
 

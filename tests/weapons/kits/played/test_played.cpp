@@ -35,6 +35,8 @@ constexpr KitPlay kKits[] = {
     {38, "Gauntlet", "gauntlet", "2.2 0 1 0.3\n2.8 0 release\n", 2.88, 0.05},
     // Shot at the opponent along the aim: the hook grips and hauls its owner in.
     {29, "Grappling hook", "grappling_hook", "2.2 0 1 0\n2.5 0 release\n", 2.7, 0.05},
+    // Pulled away from the opponent and let go: the bullet flies against the pull into it.
+    {31, "Sniper", "sniper", "2.2 0 -1 0.05\n2.3 0 release\n", 2.36, 0.05},
     // Pointed at the opponent and let go: the spell loaded at seed 7 flies at it.
     {35, "Sceptre", "sceptre", "2.2 0 1 0\n2.5 0 release\n", 2.6, 0.02},
     // Pointed at the opponent and let go: seed 7 loads the beam.
