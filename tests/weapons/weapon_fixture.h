@@ -102,6 +102,11 @@ class KitOnFighter : public WeaponFixture {
     hold(pd, aim, 1);
     release(pd);
   }
+  // Kits that load their next ability: loads ability n, then pushes to `aim` and lets go.
+  void fire_ability(int n, Vec2 aim) {
+    kit->AbilityActive = n;
+    fire(aim);
+  }
   void cool_down() {
     while (kit->TimeAbilityActive > 0) release(pd);
   }

@@ -33,6 +33,30 @@ GameObject* KitAbility::make_effect(int index, GameObject* parent, Rigidbody2D* 
   return o;
 }
 
+void KitAbility::place_here(GameObject* o, float turn) {
+  place_at(o, transform().position(), transform().rotation() + turn);
+}
+
+void KitAbility::place_at(GameObject* o, Vec3 at, float rotation) {
+  if (!o) return;
+  o->set_active(false);
+  o->transform().set_position(at);
+  o->transform().set_rotation(rotation);
+  o->set_active(true);
+}
+
+void KitAbility::launch_here(Rigidbody2D* shot, Vec2 impulse, float turn) {
+  launch_at(shot, transform().position(), transform().rotation() + turn, impulse);
+}
+
+void KitAbility::launch_at(Rigidbody2D* shot, Vec3 at, float rotation, Vec2 impulse) {
+  if (!shot) return;
+  place_at(shot->game_object(), at, rotation);
+  shot->set_velocity({});
+  shot->set_angular_velocity(0);
+  shot->add_force(impulse, ForceMode::Impulse);
+}
+
 bool KitAbility::count_step() {
   --time;
   if (time <= 0) {

@@ -37,6 +37,15 @@ class KitAbility : public ABILITY_CLASS {
   GameObject* make_effect(int index, GameObject* parent, Rigidbody2D* linked);
   // time -= 1; at 0 or below the ability switches itself off. True while it still runs.
   bool count_step();
+  // Puts the pooled `o` at this ability's object's position and rotation, turned by `turn`
+  // degrees about its own z, and switches it on afresh (one still showing starts over).
+  void place_here(GameObject* o, float turn = 0);
+  // place_here for a pooled shot, which then leaves with `impulse` (newton-seconds) alone: a
+  // shot of its kind still flying is recalled.
+  void launch_here(Rigidbody2D* shot, Vec2 impulse, float turn = 0);
+  // The same at `at`, turned to `rotation` degrees.
+  static void place_at(GameObject* o, Vec3 at, float rotation);
+  static void launch_at(Rigidbody2D* shot, Vec3 at, float rotation, Vec2 impulse);
 
  private:
   bool begun_ = false;  // activated at least once

@@ -20,7 +20,11 @@ void KitController::fixed_update() {
 void KitController::activePower(int numAbility, int /*NumTeam*/) {
   start_cooldown(numAbility);
   if (cooldownTint) tint(*cooldownTint);
-  fire(ability(numAbility), numAbility);
+  ABILITY_CLASS* a = ability(oneAbility ? 0 : numAbility);
+  if (!passesNumber)
+    fire(a, numAbility);
+  else if (a)
+    a->activated(weapData ? weapData->duration(numAbility) : 0, playDir.get(), numAbility, numTeam);
 }
 
 void KitController::show_ready() {

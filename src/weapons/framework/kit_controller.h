@@ -36,6 +36,10 @@ class KitController : public WeaponController {
   std::vector<Ref<ABILITY_CLASS>> Abilities;
   // Whether a release fires the loaded AbilityActive (the kits that load at random) or 0.
   bool firesLoaded = false;
+  // Whether ability n runs with n as its variant (its numAbility), in place of TypeWeapon.
+  bool passesNumber = false;
+  // Whether Abilities[0] carries every ability number (with passesNumber, it branches on it).
+  bool oneAbility = false;
 
   std::vector<Ref<SpriteRenderer>> sp;  // the parts that show readiness by their tint
   // The tint of `sp` while cooling down; none: the kit shows no cooldown.

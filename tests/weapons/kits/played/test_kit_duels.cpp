@@ -17,11 +17,13 @@ struct KitDuel {
 constexpr KitDuel kKits[] = {
     {1, "dagger"},       {2, "axe"},         {3, "bazooka"},      {4, "bow"},          {5, "boomerang"},
     {6, "bomb"},         {7, "shuriken"},    {8, "arm_cannon"},   {9, "twin_blades"},  {10, "battle_axe"},
-    {11, "boots"},       {12, "portal_gun"}, {14, "lollipop"},    {15, "gun"},         {16, "flashlight"},
-    {18, "claw"},        {19, "scythe"},     {20, "shell"},       {21, "cards"},       {23, "crossbow"},
-    {24, "flail"},       {25, "paintbrush"}, {26, "harp"},        {28, "guitar"},      {29, "grappling"},
-    {30, "pickaxe"},     {31, "sniper"},     {32, "ice_cream"},  {35, "sceptre"},     {38, "gauntlet"},    {39, "potion"},
-    {40, "boxing"},      {41, "magnet"},     {42, "circular_saw"}, {43, "saber"},      {45, "shield"},
+    {11, "boots"},       {12, "portal_gun"}, {13, "katana"},      {14, "lollipop"},    {15, "gun"},
+    {16, "flashlight"},  {18, "claw"},       {19, "scythe"},      {20, "shell"},       {21, "cards"},
+    {23, "crossbow"},    {24, "flail"},      {25, "paintbrush"},  {26, "harp"},        {27, "laser_sword"},
+    {28, "guitar"},      {29, "grappling"},  {30, "pickaxe"},     {31, "sniper"},      {32, "ice_cream"},
+    {34, "lamp"},        {35, "sceptre"},    {36, "iron_hand"},   {38, "gauntlet"},    {39, "potion"},
+    {40, "boxing"},      {41, "magnet"},     {42, "circular_saw"}, {43, "saber"},      {44, "lance"},
+    {45, "shield"},
 };
 
 // A bot can win with the kit: two level-2 bots, 5 seeds on the flat map and 5 on the towers'

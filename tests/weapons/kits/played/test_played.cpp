@@ -39,8 +39,18 @@ constexpr KitPlay kKits[] = {
     {31, "Sniper", "sniper", "2.2 0 -1 0.05\n2.3 0 release\n", 2.36, 0.05},
     // Pointed at the opponent and let go: the spell loaded at seed 7 flies at it.
     {35, "Sceptre", "sceptre", "2.2 0 1 0\n2.5 0 release\n", 2.6, 0.02},
+    // Walked up to the opponent, then let go: the blade charges along the aim and catches fire.
+    {13, "Katana", "katana", "2.2 0 1 0.1\n3.0 0 release\n", 3.1, 0.05},
     // Pointed at the opponent and let go: seed 7 loads the beam.
     {16, "Flashlight", "flashlight", "2.2 0 1 0\n2.5 0 release\n", 2.8, 0.05},
+    // Walked up to the opponent and let go: whichever of its shots or its throw is loaded.
+    {27, "Laser sword", "laser_sword", "2.2 0 1 0.3\n2.8 0 release\n", 2.9, 0.05},
+    // Pointed at the opponent and let go: the loaded fire shot, glow or laser.
+    {34, "Lamp", "lamp", "2.2 0 1 0\n2.5 0 release\n", 2.65, 0.03},
+    // Pointed at the opponent and let go: the loaded flame, thrust or laser.
+    {36, "Iron hand", "iron_hand", "2.2 0 1 0\n2.5 0 release\n", 2.7, 0.03},
+    // Let go toward the opponent: the loaded charge or the spinning orb.
+    {44, "Lance", "lance", "2.2 0 1 0\n2.5 0 release\n", 2.7, 0.05},
     {8, "Arm cannon", "arm_cannon", "2.2 0 -1 0\n2.5 0 release\n", 2.56, 0.05},
     {3, "Bazooka", "bazooka", "2.2 0 -1 0\n2.5 0 release\n", 2.56, 0.05},
     // Thrown the way the stick points.
