@@ -21,9 +21,9 @@ constexpr KitDuel kKits[] = {
     {16, "flashlight"},  {18, "claw"},       {19, "scythe"},      {20, "shell"},       {21, "cards"},
     {23, "crossbow"},    {24, "flail"},      {25, "paintbrush"},  {26, "harp"},        {27, "laser_sword"},
     {28, "guitar"},      {29, "grappling"},  {30, "pickaxe"},     {31, "sniper"},      {32, "ice_cream"},
-    {34, "lamp"},        {35, "sceptre"},    {36, "iron_hand"},   {38, "gauntlet"},    {39, "potion"},
-    {40, "boxing"},      {41, "magnet"},     {42, "circular_saw"}, {43, "saber"},      {44, "lance"},
-    {45, "shield"},
+    {33, "spear"},       {34, "lamp"},       {35, "sceptre"},     {36, "iron_hand"},   {37, "sword"},
+    {38, "gauntlet"},    {39, "potion"},     {40, "boxing"},      {41, "magnet"},      {42, "circular_saw"},
+    {43, "saber"},       {44, "lance"},      {45, "shield"},
 };
 
 // A bot can win with the kit: two level-2 bots, 5 seeds on the flat map and 5 on the towers'

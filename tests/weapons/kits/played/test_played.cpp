@@ -32,6 +32,10 @@ constexpr KitPlay kKits[] = {
     // Hurled at the opponent, exploding 5 steps after the release.
     {24, "Flail", "flail", "2.2 0 1 0\n2.5 0 release\n", 2.62, 0.05},
     // Walked up to the opponent, then let go: the power loaded at seed 7 goes off at the fist.
+    // Pointed at the opponent and let go: the weak thrust slides the spear out of the hand.
+    {33, "Spear", "spear", "2.2 0 1 0\n2.8 0 release\n", 2.9, 0.05},
+    // Let go toward the opponent: the sword dashes at it with its trail.
+    {37, "Sword", "sword", "2.2 0 1 0\n2.5 0 release\n", 2.62, 0.02},
     {38, "Gauntlet", "gauntlet", "2.2 0 1 0.3\n2.8 0 release\n", 2.88, 0.05},
     // Shot at the opponent along the aim: the hook grips and hauls its owner in.
     {29, "Grappling hook", "grappling_hook", "2.2 0 1 0\n2.5 0 release\n", 2.7, 0.05},
