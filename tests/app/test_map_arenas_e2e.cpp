@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <map>
 #include <set>
 #include <thread>
@@ -45,7 +46,9 @@ struct Sweep {
   std::vector<RunResult> results;
 };
 
-Sweep sweep(const std::string& types, int seeds) {
+// `weapons` gives the weapons of a seed's match ("W1,W2,W3,W4"); empty draws them at random.
+Sweep sweep(const std::string& types, int seeds,
+            const std::function<std::string(int seed)>& weapons = [](int) { return std::string(); }) {
   Sweep s;
   std::vector<std::string> args;
   for (int map : built_in_numbers())
@@ -55,6 +58,7 @@ Sweep sweep(const std::string& types, int seeds) {
       args.push_back("--map " + std::to_string(map) + " --seed " + std::to_string(seed) + " --types " + types +
                      " --teams 0,1,0,0 --health-bars on --matches 1 --seconds " +
                      std::to_string(static_cast<int>(kMatchLimit) + 5) + " --json");
+      if (const std::string w = weapons(seed); !w.empty()) args.back() += " --weapons " + w;
     }
   s.results = run_all(args);
   return s;
@@ -113,20 +117,33 @@ TEST(MapArenas, BotMatchesEndWithAWinnerOnEveryMap) {
   RecordProperty("undecided", missing);
 }
 
-// A bot against a fighter that never moves: the bot can only lose to the map itself.
+// A bot against a fighter that never moves: the bot can only lose to the map itself. Both
+// carry the same weapon, one of a fixed few by seed: random weapons would make the pairings
+// change with every kit added, and a lopsided pairing would measure the kits, not the map.
 TEST(MapArenas, TheMapAloneRarelyKillsABot) {
-  const Sweep s = sweep("3,0,-1,-1", 2);
+  static constexpr int kWeaponBySeed[] = {2, 37};  // axe, sword: neither carries its bearer away
+  constexpr int seeds = static_cast<int>(std::size(kWeaponBySeed));
+  const Sweep s = sweep("3,0,-1,-1", seeds, [](int seed) {
+    const std::string w = std::to_string(kWeaponBySeed[seed - 1]);
+    return w + "," + w + ",0,0";
+  });
   int bot_lost = 0;
+  std::map<int, int> lost_on;
   std::string where;
   for (size_t i = 0; i < s.results.size(); ++i) {
     ASSERT_EQ(s.results[i].exit_code, 0) << "map " << s.maps[i] << "\n" << s.results[i].out;
+    for (const auto& slot : s.results[i].json["slots"])
+      EXPECT_EQ(slot["weapon"], kWeaponBySeed[s.seeds[i] - 1]) << "map " << s.maps[i] << " seed " << s.seeds[i];
     if (winner(s.results[i]) == 1) {
       ++bot_lost;
+      ++lost_on[s.maps[i]];
       where += " " + std::to_string(s.maps[i]) + "/" + std::to_string(s.seeds[i]);
     }
   }
   const int n = static_cast<int>(s.results.size());
   EXPECT_LE(bot_lost * 10, n) << bot_lost << " of " << n << " lost to the map:" << where;
+  // One map's hazard that kills whatever the weapon is too deadly on its own.
+  for (const auto& [map, lost] : lost_on) EXPECT_LT(lost, seeds) << "map " << map << " killed the bot every time";
 }
 
 // One picture of every map 2 s into the match, for review.
