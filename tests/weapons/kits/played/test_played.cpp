@@ -67,6 +67,9 @@ constexpr KitPlay kKits[] = {
     {11, "Boots", "boots", "2.2 0 1 0.3\n3.0 0 release\n", 3.16, 0.02},
     // A card thrown the way the stick points (seed 7 draws a red one, which explodes on the hit).
     {21, "Cards", "card", "2.2 0 1 0.1\n2.4 0 release\n", 2.5, 0.01},
+    // Let go toward the opponent: the fighter jumps, slams the mace down and the ice path slides
+    // along the ground into it, leaving spikes.
+    {22, "Mace", "mace", "2.2 0 1 0\n2.5 0 release\n", 3.4, 0.05},
     // Let go toward the opponent: both gloves punch and send a wave each.
     {40, "Boxing gloves", "boxing", "2.2 0 1 0.1\n2.5 0 release\n", 2.76, 0.05},
     // Walked up to the opponent, then let go: the claws take turns flying at it.
