@@ -102,16 +102,6 @@ void bind(GameObject& root, PlayerDirection& carrier, bool bot) {
 
 namespace bomb_thrower {
 
-namespace {
-// A bomb of the kit's, held back until its first throw: its sprite is off while it waits.
-GameObject* waiting_bomb(const char* name, GameObject* parent) {
-  GameObject* b = instance(name, parent);
-  if (b)
-    if (auto* sp = b->get_component<SpriteRenderer>()) sp->set_enabled(false);
-  return b;
-}
-}  // namespace
-
 GameObject* build(GameObject* parent) {
   Engine::BuildScope scope(engine());
   GameObject* root = kit_root(kTemplate, parent, kMass);

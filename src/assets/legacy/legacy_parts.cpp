@@ -72,4 +72,11 @@ GameObject* instance(const char* name, GameObject* parent) {
   return o;
 }
 
+GameObject* waiting_bomb(const char* name, GameObject* parent) {
+  GameObject* b = instance(name, parent);
+  if (b)
+    if (auto* sp = b->get_component<SpriteRenderer>()) sp->set_enabled(false);
+  return b;
+}
+
 }  // namespace hf::assets::legacy

@@ -12,6 +12,7 @@ namespace hf {
 class CircleCollider2D;
 class HingeJoint2D;
 class PointEffector2D;
+class PlayerDirection;
 class ParticleSystem;
 }
 
@@ -34,5 +35,13 @@ PointEffector2D* knock_back(GameObject* o, CircleCollider2D** reach);
 // An instance of the registered template `name` under `parent`, switched off; null while the
 // template is not registered.
 GameObject* instance(const char* name, GameObject* parent);
+// A bomb of the bomb kit's, held back until its first throw: its sprite is off while it waits,
+// so that it counts as free.
+GameObject* waiting_bomb(const char* name, GameObject* parent);
+// The bind of a template whose script needs nothing of its carrier but the input.
+template <class Script>
+void drive(GameObject& root, PlayerDirection& carrier, bool bot) {
+  if (Script* s = root.template get_component<Script>()) s->sk.drive_by(carrier, bot);
+}
 
 }  // namespace hf::assets::legacy

@@ -3,6 +3,7 @@
 #include "assets/legacy/body_templates.h"
 #include "assets/legacy/bow_template.h"
 #include "assets/legacy/crossbow_template.h"
+#include "assets/legacy/gun_templates.h"
 #include "assets/legacy/launcher_templates.h"
 #include "assets/legacy/magic_templates.h"
 #include "assets/legacy/rope_templates.h"
@@ -37,6 +38,10 @@ constexpr LegacyTemplate kAll[] = {
     {"rocket-gloves", gloves::kTemplate, gloves::build, gloves::bind},
     {"whip", whip::kTemplate, whip::build, whip::bind},
     {"grappling-hook", hook::kTemplate, hook::build, hook::bind},
+    {"gun", gun::kTemplate, gun::build, gun::bind},
+    {"sniper", sniper::kTemplate, sniper::build, sniper::bind},
+    {"portal-gun", portal_gun::kTemplate, portal_gun::build, portal_gun::bind},
+    {"potion", potion::kTemplate, potion::build, potion::bind},
 };
 
 void for_tree(GameObject& o, const auto& fn) {

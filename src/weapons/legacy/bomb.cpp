@@ -44,14 +44,14 @@ void bomb::fixed_update() {
     if (GameObject* mega = MegaBomb.get()) {
       mega->set_active(false);
       LegacySkeleton::constrain(mega->get_component<Rigidbody2D>(), Constraints::None);
-      throw_bomb(*mega);
+      throw_bomb(*mega, transform(), sk.Power, Speed);
     }
     MegaBombReady = false;
     return;
   }
   for (auto& b : SuperBullet)
     if (is_free(b.get())) {
-      throw_bomb(*b);
+      throw_bomb(*b, transform(), sk.Power, Speed);
       return;
     }
 }
@@ -64,9 +64,9 @@ void bomb::draw_mega() {
     if (SpriteRenderer* s = MegaBombsprite.get()) s->set_enabled(true);
 }
 
-void bomb::throw_bomb(GameObject& b) {
-  LegacySkeleton::launch(b, transform(), 0, sk.Power * Speed);
-  if (auto* body = b.get_component<Rigidbody2D>()) body->add_torque(Speed * kSpin);
+void bomb::throw_bomb(GameObject& b, const Transform& at, Vec2 along, float speed) {
+  LegacySkeleton::launch(b, at, 0, along * speed);
+  if (auto* body = b.get_component<Rigidbody2D>()) body->add_torque(speed * kSpin);
 }
 
 }  // namespace hf

@@ -34,9 +34,10 @@ class bomb : public Behaviour<bomb> {
 
   // A bomb is free once it has been thrown and its explosion has ended, or before its first throw.
   static bool is_free(const GameObject* b);
+  // Throws `b` from `at` along `along` with `speed` newton-seconds per unit, spinning.
+  static void throw_bomb(GameObject& b, const Transform& at, Vec2 along, float speed);
 
  private:
-  void throw_bomb(GameObject& b);
   void draw_mega();
 };
 

@@ -16,12 +16,6 @@ constexpr float kMaxSquaredSpeed = 2500;
 constexpr int kLayerBack = 2, kKickAt = 2, kKickEvery = 40;
 constexpr int kRepear = 20, kBodyRecover = 80, kWeaponRecover = 40, kLeastAway = 18;
 constexpr float kBodyKick = 1 / 2.5f, kWeaponKick = 0.5f, kRecoverKick = 1 / 1.5f;
-
-bool is_fighter_body(int layer) {
-  for (int l : layers::kTeamBody)
-    if (l == layer) return true;
-  return false;
-}
 }  // namespace
 
 bool Boomerang::held() const { return BoomGrab && BoomGrab->enabled(); }
@@ -90,7 +84,7 @@ void Boomerang::fixed_update() {
 
 void Boomerang::on_collision_enter(const Collision2D& c) {
   if (held() || !c.game_object) return;
-  const bool body_hit = is_fighter_body(c.game_object->layer());
+  const bool body_hit = LegacySkeleton::on_fighter_body(c.game_object->layer());
   const bool weapon_hit = !body_hit && c.game_object->compare_tag(strings::kTagWeapon);
   if (!body_hit && !weapon_hit) return;
   set_layers(kHitLayer);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game_manager.h"
+#include "core/layers.h"
 #include "core/names.h"
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"
@@ -162,6 +163,12 @@ void LegacySkeleton::tint(SpriteRenderer* s, Color c) {
 
 void LegacySkeleton::show(GameObject* o, bool on) {
   if (o) o->set_active(on);
+}
+
+bool LegacySkeleton::on_fighter_body(int layer) {
+  for (int l : layers::kTeamBody)
+    if (l == layer) return true;
+  return false;
 }
 
 }  // namespace hf

@@ -97,6 +97,8 @@ struct LegacySkeleton {
   static void constrain(Rigidbody2D* body, unsigned constraints);
   static void tint(SpriteRenderer* s, Color c);
   static void show(GameObject* o, bool on);
+  // A fighter's body layer, of any team.
+  static bool on_fighter_body(int layer);
 };
 
 }  // namespace hf

@@ -10,7 +10,7 @@ namespace {
 TEST(LegacyFlag, ListsTheNames) {
   auto r = run_game("--list-legacy");
   EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.out, "bow\ncrossbow\narm-cannon\nbazooka\nbomb\ndouble-axe\nblades\nboomerang\nshield\nwand\nharp\ncards\nscythe\nstaff\nboot\nrocket-gloves\nwhip\ngrappling-hook\n");
+  EXPECT_EQ(r.out, "bow\ncrossbow\narm-cannon\nbazooka\nbomb\ndouble-axe\nblades\nboomerang\nshield\nwand\nharp\ncards\nscythe\nstaff\nboot\nrocket-gloves\nwhip\ngrappling-hook\ngun\nsniper\nportal-gun\npotion\n");
 }
 
 TEST(LegacyFlag, RefusesABadSlotOrName) {

@@ -56,6 +56,14 @@ constexpr LegacyPlay kWeapons[] = {
     {"whip", "2.2 0 0.17 0.02\n", 2.6, 0.01},
     // Shot at the opponent: the hook grips it and hauls the arm over.
     {"grappling-hook", "2.2 0 1 0.15\n2.3 0 release\n", 2.4, 0.04},
+    // Held away from the opponent: the pistol fires back along the stick, at it.
+    {"gun", "2.2 0 -1 0\n3.6 0 release\n", 2.5, 0.03},
+    // Pulled away from the opponent and let go: the heavy shot flies back at it.
+    {"sniper", "2.2 0 -1 0.02\n2.4 0 release\n", 2.45, 0.05},
+    // Pulled away and let go twice: the two portals open beyond and at the opponent.
+    {"portal-gun", "2.2 0 -1 0\n2.4 0 release\n4.1 0 -1 0\n4.2 0 release\n", 4.3, 0.04},
+    // Seed 7 draws the grow first: grown, the fighter punches the opponent with the flask.
+    {"potion", "2.2 0 1 0.1\n2.35 0 release\n3.2 0 1 0\n3.35 0 release\n", 3.45, 0.1},
 };
 
 // The hand-out mounts no kit where a first-generation weapon goes. Each run has a data folder of

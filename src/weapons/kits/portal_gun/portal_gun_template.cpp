@@ -19,6 +19,25 @@ const WeaponData& portal_gun_data() {
   return data;
 }
 
+GameObject* build_portal_shots(GameObject* root, std::array<Rigidbody2D*, 2>& shots) {
+  GameObject* pair = engine().instantiate(kPortalPairTemplate, {}, 0, root);
+  if (!pair) return nullptr;
+  const char* names[] = {"PortalIn", "PortalOut"};
+  for (int i = 0; i < 2; ++i) {
+    Transform* t = pair->transform().find(names[i]);
+    if (!t) continue;
+    auto* body_of = t->game_object()->get_component<Rigidbody2D>();
+    body_of->set_body_type(BodyType::Dynamic);
+    body_of->set_mass(kShotMass);
+    body_of->set_gravity_scale(0);
+    body_of->set_linear_drag(kShotDrag);
+    body_of->set_constraints(Constraints::FreezeRotation);
+    t->game_object()->set_active(false);
+    shots[static_cast<size_t>(i)] = body_of;
+  }
+  return pair;
+}
+
 namespace {
 
 // Local frame: the origin is the hand's centre, at the grip; the barrel points along +y over
@@ -57,22 +76,13 @@ GameObject* build_portal_gun(GameObject* parent) {
 
   // The shared portal pair, sent out one portal at a time: each portal is its own shot, a
   // weightless body that glides to rest where it is sent.
-  GameObject* pair = e.instantiate(kPortalPairTemplate, {}, 0, root);
+  std::array<Rigidbody2D*, 2> portals{};
+  GameObject* pair = build_portal_shots(root, portals);
   auto* shot = root->add_component<PortalGunShot>();
   if (pair) {
     shot->Portals.emplace_back(pair->get_component<Effect>());
-    for (const char* name : {"PortalIn", "PortalOut"}) {
-      Transform* t = pair->transform().find(name);
-      if (!t) continue;
-      auto* body_of = t->game_object()->get_component<Rigidbody2D>();
-      body_of->set_body_type(BodyType::Dynamic);
-      body_of->set_mass(kShotMass);
-      body_of->set_gravity_scale(0);
-      body_of->set_linear_drag(kShotDrag);
-      body_of->set_constraints(Constraints::FreezeRotation);
-      t->game_object()->set_active(false);
-      shot->bullets.emplace_back(body_of);
-    }
+    for (Rigidbody2D* p : portals)
+      if (p) shot->bullets.emplace_back(p);
   }
   shot->arme = root;
   shot->rb = rb;

@@ -1,9 +1,13 @@
 // The portal gun kit, with its tuning.
 #pragma once
 
+#include <array>
+
 #include "assets/weapons/kit_parts.h"
 
 namespace hf {
+
+class Rigidbody2D;
 
 inline constexpr const char* kPortalGunKitTemplate = "PortalGunKit";
 
@@ -21,5 +25,8 @@ inline constexpr assets::HitTuning kGun{0.05f, 2, 2, 2, 2};
 }  // namespace portal_gun_tuning
 
 const WeaponData& portal_gun_data();
+// The shared portal pair under `root`, each portal made a shot of its own: a weightless body that
+// glides to rest where it is sent, switched off. Null while the pair's template is unknown.
+GameObject* build_portal_shots(GameObject* root, std::array<Rigidbody2D*, 2>& shots);
 
 }  // namespace hf
