@@ -31,6 +31,7 @@
 #include "platform/engine/engine.h"
 #include "platform/files/files.h"
 #include "platform/render/camera.h"
+#include "menu/reward_buttons.h"
 
 namespace hf::app {
 
@@ -435,6 +436,14 @@ std::string current_match_json() {
     out["setup"] = {{"mode", gm->Mode},       {"types", gm->TypePl},         {"teams", gm->TeamPl},
                     {"map", gm->map},         {"weapons", weapons},          {"health_bars", gm->HealthBar},
                     {"colours", colours},     {"accessories", accessories}};
+  }
+  if (auto rewards = reward_button_states(); !rewards.empty()) {
+    json r = json::object();
+    for (const RewardButtonState& b : rewards) {
+      r[b.name] = {{"open", b.open}, {"remaining", std::max(b.remaining, 0.0f)}};
+      if (b.clicks >= 0) r[b.name]["clicks"] = b.clicks;
+    }
+    out["rewards"] = r;
   }
   out["steps"] = engine().time().step_count;
   out["seed"] = engine().random().seed();

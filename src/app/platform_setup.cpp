@@ -1,10 +1,17 @@
 #include "app/platform_setup.h"
 
+#include "app/version.h"
+
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_renderer.h"
 #include "platform/ui/graphics.h"
 
+#include <charconv>
+
 #include "platform/ads/ads.h"
+#include "platform/net/http.h"
+#include "core/service_texts.h"
+#include "services/check_update.h"
 #include "platform/engine/log.h"
 #include "platform/files/files.h"
 #include "platform/push/push.h"
@@ -20,6 +27,9 @@ void register_platform_flags() {
   register_game_flag({"online", "", "treat the network as reachable"});
   register_game_flag({"offline", "", "treat the network as unreachable"});
   register_game_flag({"ads", "PROVIDER", "adverts: desktop (a placeholder, default), fake or off"});
+  register_game_flag({"version-url", "URL", "https address of the latest-version text the menu checks"});
+  register_game_flag({"version-ca", "FILE", "tests: trust the certificates in FILE for the version check"});
+  register_game_flag({"clock-shift", "SECONDS", "tests: move the device clock by SECONDS (the menu's reward waits)"});
 }
 
 namespace {
@@ -50,6 +60,9 @@ std::string install_platform_services(const Options& opt) {
   // Before any store is read: a second game on the same folder would overwrite what this one
   // earns (or the other way round), so it is refused instead.
   if (std::string err = files::claim_data_dir(); !err.empty()) return err;
+  // The windowed game checks the published version; a headless run only when given an address.
+  if (!opt.headless) CheckUpdate::configured_url() = strings::kVersionUrl;
+  CheckUpdate::running_version() = kVersion;
   for (auto& [name, value] : opt.game_flags) {
     if (name == "online") set_network_override(true);
     if (name == "offline") set_network_override(false);
@@ -57,6 +70,17 @@ std::string install_platform_services(const Options& opt) {
       if (value != "desktop" && value != "fake" && value != "off") return "--ads needs desktop, fake or off";
       ads::AdsSdk::instance().set_provider(ads::make_provider(value));
     }
+    if (name == "clock-shift") {
+      int64_t shift = 0;
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), shift);
+      if (ec != std::errc() || end != value.data() + value.size()) return "--clock-shift needs a whole number of seconds";
+      set_clock_shift_seconds(shift);
+    }
+    if (name == "version-url") {
+      if (!net::url_allowed(value)) return "--version-url needs an https address";
+      CheckUpdate::configured_url() = value;
+    }
+    if (name == "version-ca") CheckUpdate::configured_ca_file() = value;
   }
   if (opt.headless)
     set_link_hook([](std::string_view url) {

@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/store_keys.h"
 #include "menu/menu_manager.h"
+#include "menu/reward_buttons.h"
 #include "menu/unlockables.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/graphics.h"
@@ -70,7 +71,7 @@ void MenuManager::connect_rewards() {
       case -2: self->ExpPerMatchButton(); break;
       case -3: self->swapWithAds(); break;
       case -4: self->buyMiniGamesWithAds(); break;
-      default: break;
+      default: reward_button_step(code); break;
     }
   };
   ads->show_gold = [self] {

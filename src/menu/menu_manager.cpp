@@ -60,6 +60,7 @@ void MenuManager::start() {
   t.maximum_delta_time = 0.3333333f;
   t.fixed_delta_time = 0.02f;
   for (auto& o : MainPage) set_on(o, true);
+  if (updateCheck) updateCheck->set_active(true);
   invoke("takeData", 0.1f, [this] { takeData(); });
   invoke("activate", 0.7f, [this] { activate(); });
   files::level_dir();

@@ -29,6 +29,7 @@ class MenuManager : public Behaviour<MenuManager> {
  public:
   // ---- consent ------------------------------------------------------------------------
   Ref<GameObject> gdprAff;  // the consent panel
+  Ref<GameObject> updateCheck;  // the version check's object, switched on at start
   void AcceptGDPR();
   void RefuseGDPR();
 

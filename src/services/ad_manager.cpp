@@ -116,7 +116,9 @@ void AdManager::ShowVideo() {
 void AdManager::ShowRewardVideo(int amount) {
   coins = amount;
   ads::AdsSdk& sdk = ads::AdsSdk::instance();
-  if (sdk.is_rewarded_ready()) sdk.show_rewarded();
+  if (!sdk.is_rewarded_ready()) return;
+  rewardPending = true;
+  sdk.show_rewarded();
 }
 
 void AdManager::OnInterstitialLoaded() { retryAttempt = 0; }
@@ -152,6 +154,8 @@ void AdManager::OnRewardReceived() {
   Prefs::set_int(strings::kKeyInterstitialCounter, 1);
   Prefs::save();
   log::info("reward received");
+  if (!rewardPending) return;
+  rewardPending = false;
   const std::string& scene = engine().active_scene().name();
   if (scene == strings::kSceneMenu) {
     if (coins < 0) {

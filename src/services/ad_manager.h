@@ -17,6 +17,9 @@ class AdManager : public Behaviour<AdManager> {
   std::string interstitialAdUnit;
   std::string rewardedAdUnit;
   int coins = 0;  // reward code of the rewarded advert last requested
+  // A request waits for its reward; the reward pays once per request, so a second reward
+  // event of the same advert pays nothing.
+  bool rewardPending = false;
   bool InitMobilAd = false;
   int retryAttempt = 0;
 

@@ -181,6 +181,7 @@ TEST_F(MatchSceneTest, TheMatchBringsUpTheAdvertManagerAndARewardContinuesATourn
     ASSERT_TRUE(manager);
     EXPECT_TRUE(fake->started());
     eng->time().time_scale = 0;
+    manager->rewardPending = true;  // the continue button's request
     manager->OnRewardReceived();
     EXPECT_EQ(eng->time().time_scale, mode == modes::kTournament ? 1.0f : 0.0f) << "mode " << mode;
     eng->time().time_scale = 1;

@@ -40,5 +40,7 @@ void build_setup_page(GameObject* canvas, MenuManager& mm);
 void build_map_row(GameObject* page, MenuManager& mm);
 void build_weapon_page(GameObject* canvas, MenuManager& mm);
 void build_rules_page(GameObject* canvas, MenuManager& mm);
+void build_shop_page(GameObject* canvas, MenuManager& mm);
+void build_service_objects(GameObject* canvas, MenuManager& mm);
 
 }  // namespace hf::assets::menu

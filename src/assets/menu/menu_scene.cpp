@@ -108,6 +108,8 @@ void build_menu_scene() {
   build_status_bar(canvas, *mm);
   menu::build_weapon_page(canvas, *mm);
   menu::build_rules_page(canvas, *mm);
+  menu::build_shop_page(canvas, *mm);
+  menu::build_service_objects(canvas, *mm);
   mm->Transition = cover(canvas, "Transition", Color{0, 0, 0, 0.15f});
   mm->blackCubeImage = cover(canvas, "BlackCube", Color{0, 0, 0, 0.85f});
   mm->TransitionScene = cover(canvas, "TransitionScene", Color{0, 0, 0, 1});

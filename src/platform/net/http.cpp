@@ -174,7 +174,8 @@ HttpResult CurlHttpClient::get(const std::string& url, const HttpOptions& option
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
   curl_easy_setopt(h, CURLOPT_USERAGENT, "hingefight");
-  if (loopback) curl_easy_setopt(h, CURLOPT_NOPROXY, "127.0.0.1");
+  curl_easy_setopt(h, CURLOPT_NOPROXY, "127.0.0.1");  // the loopback never goes through a proxy
+  if (!o.ca_file.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, o.ca_file.c_str());
   CURLcode rc = curl_easy_perform(h);
   long status = 0;
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);

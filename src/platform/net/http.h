@@ -16,6 +16,7 @@ namespace hf::net {
 struct HttpOptions {
   float timeout_s = 10;            // whole request, connection included
   size_t max_bytes = 64 * 1024;    // largest body accepted
+  std::string ca_file;             // certificates to trust instead of the system's (a test's own server)
 };
 
 enum class HttpError { None, BadUrl, Network, Timeout, Status, TooLarge };

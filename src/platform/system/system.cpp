@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -101,6 +102,12 @@ int64_t ticks_from_unix(int64_t unix_seconds, int64_t sub_second_ticks, int64_t 
   return kUnixEpochTicks + (unix_seconds + utc_offset_seconds) * kTicksPerSecond + sub_second_ticks;
 }
 
+namespace {
+std::atomic<int64_t> g_clock_shift_s{0};
+}
+
+void set_clock_shift_seconds(int64_t seconds) { g_clock_shift_s = seconds; }
+
 int64_t local_ticks_now() {
   using namespace std::chrono;
   auto now = system_clock::now().time_since_epoch();
@@ -109,7 +116,7 @@ int64_t local_ticks_now() {
   std::time_t t = static_cast<std::time_t>(secs.count());
   std::tm local{};
   localtime_r(&t, &local);
-  return ticks_from_unix(secs.count(), sub, local.tm_gmtoff);
+  return ticks_from_unix(secs.count(), sub, local.tm_gmtoff) + g_clock_shift_s.load() * kTicksPerSecond;
 }
 
 }  // namespace hf

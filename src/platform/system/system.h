@@ -26,6 +26,9 @@ void set_network_override(std::optional<bool> online);
 // Local wall-clock time in ticks of 100 ns since 0001-01-01 00:00. It reads the device clock:
 // only for waits that must survive a restart (the menu's reward timers), never game logic.
 int64_t local_ticks_now();
+// Moves the clock that local_ticks_now() reads by a number of seconds, as a user who sets the
+// device clock does (tests of the menu's waits across restarts).
+void set_clock_shift_seconds(int64_t seconds);
 // Ticks of a moment given as Unix seconds and 100 ns ticks within the second, shifted by the
 // local offset from UTC in seconds.
 int64_t ticks_from_unix(int64_t unix_seconds, int64_t sub_second_ticks, int64_t utc_offset_seconds);

@@ -149,7 +149,7 @@ TEST_F(LocalServerTest, OnlyStatus200GivesTheBody) {
 TEST_F(LocalServerTest, ASilentServerTimesOut) {
   LoopbackServer server([](const std::string&) { return std::string(); });
   // The server would close the connection after 3 s, which would read as a network failure.
-  auto r = fetch(server.url("/slow"), {0.3f, 1024});
+  auto r = fetch(server.url("/slow"), {0.3f, 1024, {}});
   ASSERT_TRUE(r);
   EXPECT_EQ(r->error, HttpError::Timeout);
 }
@@ -163,12 +163,12 @@ TEST_F(LocalServerTest, ABodyOverTheCapIsRefused) {
     return response(200, big);
   });
   for (const char* path : {"/sized", "/chunked"}) {
-    auto r = fetch(server.url(path), {5, 1000});
+    auto r = fetch(server.url(path), {5, 1000, {}});
     ASSERT_TRUE(r);
     EXPECT_EQ(r->error, HttpError::TooLarge) << path;
     EXPECT_TRUE(r->body.empty());
   }
-  auto fits = fetch(server.url("/sized"), {5, big.size()});
+  auto fits = fetch(server.url("/sized"), {5, big.size(), {}});
   ASSERT_TRUE(fits);
   EXPECT_TRUE(fits->ok);
 }
@@ -193,7 +193,7 @@ TEST_F(FakeTest, TheFakesAnswersObeyTheSameRules) {
   fake->respond("https://example.com/big", {true, 200, std::string(50, 'x'), HttpError::None, {}});
   EXPECT_EQ(fetch("https://example.com/v")->body, "2.0");
   EXPECT_EQ(fetch("https://example.com/e")->error, HttpError::Status);
-  EXPECT_EQ(fetch("https://example.com/big", {1, 10})->error, HttpError::TooLarge);
+  EXPECT_EQ(fetch("https://example.com/big", {1, 10, {}})->error, HttpError::TooLarge);
   EXPECT_EQ(fetch("https://example.com/none")->error, HttpError::Network);
   EXPECT_EQ(fake->requests().size(), 4u);
 }
