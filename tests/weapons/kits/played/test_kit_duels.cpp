@@ -18,7 +18,7 @@ constexpr KitDuel kKits[] = {
     {1, "dagger"},       {2, "axe"},         {3, "bazooka"},      {4, "bow"},          {5, "boomerang"},
     {6, "bomb"},         {7, "shuriken"},    {8, "arm_cannon"},   {9, "twin_blades"},  {10, "battle_axe"},
     {11, "boots"},       {12, "portal_gun"}, {13, "katana"},      {14, "lollipop"},    {15, "gun"},
-    {16, "flashlight"},  {18, "claw"},       {19, "scythe"},      {20, "shell"},       {21, "cards"},
+    {16, "flashlight"},  {17, "hammer"},  {18, "claw"},       {19, "scythe"},      {20, "shell"},       {21, "cards"},
     {22, "mace"},        {23, "crossbow"},   {24, "flail"},       {25, "paintbrush"},  {26, "harp"},
     {27, "laser_sword"},
     {28, "guitar"},      {29, "grappling"},  {30, "pickaxe"},     {31, "sniper"},      {32, "ice_cream"},

@@ -99,6 +99,9 @@ constexpr KitPlay kKits[] = {
     {32, "Ice cream", "ice_cream", "2.2 0 1 0\n2.5 0 release\n", 2.62, 0.02},
     // Pulled away from the opponent and let go: the burst fans out of the muzzle at it.
     {15, "Gun", "gun", "2.2 0 -1 0\n2.5 0 release\n", 2.56, 0.05},
+    // Swung up toward the opponent and let go at once: the owner is launched and the spinning
+    // head knocks the opponent away.
+    {17, "Hammer", "hammer", "2.2 0 1 0.6\n2.3 0 release\n", 2.5, 0.05},
     // Walked up to the opponent, then let go: the stance switches and the charged power goes off.
     {43, "Saber", "saber", "2.2 0 1 0.3\n2.9 0 release\n", 3.0, 0.05},
     // Let go toward the opponent: seed 7 loads the giant potion, which grows its owner and
