@@ -1,8 +1,14 @@
 # hf_library(NAME folder SOURCES... [DEPS targets...])
-# One static library per source folder; the target name is hf_<name>.
+# One library per source folder; the target name is hf_<name>. Static, except with HF_SHARED_LIBS:
+# the sanitizer build links ninety test executables, and each one carrying its own instrumented
+# copy of the whole game filled the disk.
 function(hf_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(hf_${name} STATIC ${ARG_SOURCES})
+  if(HF_SHARED_LIBS)
+    add_library(hf_${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(hf_${name} STATIC ${ARG_SOURCES})
+  endif()
   target_include_directories(hf_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(hf_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
