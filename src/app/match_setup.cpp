@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "app/editor_json.h"
 #include "app/map_signature.h"
 #include "assets/maps/football_field.h"
 #include "assets/maps/map_table.h"
@@ -426,6 +427,7 @@ std::string current_match_json() {
   }
   out["slots"] = slots;
   out["scene"] = engine().active_scene().build_index();
+  if (json editor = editor_json(); !editor.is_null()) out["editor"] = editor;
   if (gm) {
     json weapons = json::array(), colours = json::array(), accessories = json::array();
     for (int s = 0; s < 4; ++s) {

@@ -1,5 +1,6 @@
 #include "assets/scenes.h"
 
+#include "assets/editor/editor_scene.h"
 #include "assets/fighter_template.h"
 #include "assets/layers_setup.h"
 #include "assets/accessories.h"
@@ -41,7 +42,7 @@ void register_scenes(Engine& eng) {
   };
   eng.register_scene(0, strings::kSceneMenu, [] { build_menu_scene(); });
   eng.register_scene(1, strings::kSceneMatch, [] { build_match_scene(); });
-  eng.register_scene(2, strings::kSceneEditor, [] { engine().create_object("Main Camera"); });
+  eng.register_scene(2, strings::kSceneEditor, [] { build_editor_scene(); });
 }
 
 }  // namespace hf::assets

@@ -73,4 +73,9 @@ inline constexpr const char* kRulesGravitySwitch = "GravitySwitch";
 inline constexpr const char* kRulesShieldSwitch = "ShieldSwitch";
 inline constexpr const char* kRulesBulletsSwitch = "BulletsSwitch";
 
+// The level editor's scene objects found by name.
+inline constexpr const char* kEditorManagerObject = "EditorManager";
+inline constexpr const char* kEditorWaterObject = "Water";
+inline constexpr const char* kEditorTileRoot = "Tiles";
+
 }  // namespace hf::strings

@@ -74,7 +74,6 @@ inline constexpr const char* kTextColourAllButton = "PAINT ALL";
 inline constexpr const char* kTextColourHint = "TAP A PART OF THE FIGHTER TO PAINT IT";
 inline constexpr const char* kTextNoAccessory = "NONE";
 inline constexpr const char* kTextEditor = "MAP EDITOR";
-inline constexpr const char* kTextEditorLocked = "COMING SOON";
 inline constexpr const char* kTextWeaponPrefix = "WEAPON: ";
 inline constexpr const char* kTextBack = "BACK";
 inline constexpr const char* kTextPlay = "GO!";
@@ -107,5 +106,33 @@ inline constexpr const char* kTextRuleDamage = "DAMAGE";
 inline constexpr const char* kTextRuleJumpTime = "JUMP TIME";
 inline constexpr const char* kTextRuleJumpForce = "JUMP FORCE";
 inline constexpr const char* kTextLevelLabel = "LEVEL";
+
+// The level editor.
+inline constexpr const char* kTextBlankMapName = "";  // a map without a file shows no name
+inline constexpr const char* kTextMapNamePrompt = "MAP NAME";
+inline constexpr const char* kTextMapNameRefused = "USE 1 TO 64 LETTERS, DIGITS, SPACES, _ OR -";
+inline constexpr const char* kTextMapNameTaken = "A MAP OF THAT NAME EXISTS";
+inline constexpr const char* kTextEditorTools[] = {"SELECT", "ROTATE", "PICK", "BOX"};
+inline constexpr const char* kTextEditorTiles = "TILES";
+inline constexpr const char* kTextEditorConfirm = "ARE YOU SURE?";
+inline constexpr const char* kTextEditorDelete = "DELETE THIS MAP?";
+inline constexpr const char* kTextYes = "YES";
+inline constexpr const char* kTextNo = "NO";
+inline constexpr const char* kTextEditorButtons[] = {"SAVE", "LOAD", "NEW", "COPY MAP", "DELETE", "COLOURS", "WATER",
+                                                     "PLAY", "STOP", "EXIT"};
+inline constexpr const char* kTextColourTop = "TOP";
+inline constexpr const char* kTextColourBottom = "BOTTOM";
+inline constexpr const char* kTextApply = "APPLY";
+inline constexpr const char* kTextClose = "CLOSE";
+inline constexpr const char* kTextWaterNames[] = {"CLEAR", "GREEN", "LAVA"};
+
+inline constexpr const char* kTextTileNames[] = {
+    "GROUND", "LOOSE BOX", "BOUNCE", "PUSHER", "BLINK A", "ICE", "BUMPER", "BREAKABLE", "MOVER X", "MOVER Y",
+    "SEESAW", "DAMAGE", "JOINED", "WHEEL", "TRAMPOLINE", "SWITCH", "BLOCK ON", "BLOCK OFF", "PUSH", "TURN LEFT",
+    "TURN RIGHT", "HOLD", "SPAWN", "BLINK B", "CRATE", "WATER", "SKY BOTTOM", "SKY TOP"};
+inline constexpr const char* kTextEditorHintPlace = "DRAG ON THE GRID TO PLACE";
+inline constexpr const char* kTextEditorHintSelect = "TAP OR DRAG TILES";
+inline constexpr const char* kTextEditorSpawn = "SPAWN";
+inline constexpr const char* kTextEditorPlayTest = "PLAY-TEST";
 
 }  // namespace hf::strings

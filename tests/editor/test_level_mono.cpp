@@ -9,48 +9,13 @@
 
 #include "editor/level_file.h"
 #include "level_samples.h"
+#include "mono_oracle.h"
 #include "support/temp_dir.h"
 
 using namespace hf;
 using namespace hf::testing;
 
 namespace {
-
-#ifdef HF_MONO
-constexpr bool kHaveMono = true;
-#else
-constexpr bool kHaveMono = false;
-#define HF_MONO ""
-#define HF_LEVEL_ORACLE_DIR ""
-#endif
-
-// Skips without Mono, unless the run insists on it (CI does).
-#define REQUIRE_MONO()                                                                                    \
-  do {                                                                                                    \
-    if (!kHaveMono) {                                                                                     \
-      if (std::getenv("HF_REQUIRE_MONO")) FAIL() << "mono and mcs are required (scripts/setup installs them)"; \
-      GTEST_SKIP() << "mono and mcs are not installed: the compatibility tests with Mono do not run";     \
-    }                                                                                                     \
-  } while (0)
-
-// Runs the oracle built under that library name; its output, or nullopt when it failed.
-std::optional<std::string> oracle(const std::string& library, const std::string& args, const std::string& input = "") {
-  TempDir tmp;
-  const auto in = tmp.path() / "in.txt";
-  std::ofstream(in) << input;
-  const std::string cmd = std::string(HF_MONO) + " " + HF_LEVEL_ORACLE_DIR + "/" + library + ".exe " + args + " < " +
-                          in.string() + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return std::nullopt;
-  std::string out;
-  std::array<char, 4096> buf{};
-  while (fgets(buf.data(), buf.size(), p)) out += buf.data();
-  if (pclose(p) != 0) {
-    ADD_FAILURE() << cmd << "\n" << out;
-    return std::nullopt;
-  }
-  return out;
-}
 
 std::string as_lines(const SaveData& d) {
   std::ostringstream s;
@@ -59,14 +24,6 @@ std::string as_lines(const SaveData& d) {
     s << t.id << ' ' << t.scale[0] << ' ' << t.scale[1] << ' ' << t.position[0] << ' ' << t.position[1] << ' '
       << t.rotation << '\n';
   return s.str();
-}
-
-SaveData from_lines(const std::string& text) {
-  SaveData d;
-  std::istringstream s(text);
-  TileData t;
-  while (s >> t.id >> t.scale[0] >> t.scale[1] >> t.position[0] >> t.position[1] >> t.rotation) d.tiles.push_back(t);
-  return d;
 }
 
 std::string slurp(const std::filesystem::path& p) {

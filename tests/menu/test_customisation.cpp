@@ -282,12 +282,14 @@ TEST_F(CustomisationTest, ALockedAccessoryIsBoughtOnceWithoutBeingChosen) {
   EXPECT_EQ(gm->AccesorieB, 10);
 }
 
-TEST_F(CustomisationTest, TheEditorButtonIsLockedAndChangesNothing) {
+TEST_F(CustomisationTest, TheEditorButtonOpensTheEditorScene) {
+  eng->register_scene(2, strings::kSceneEditor, [] {});
   open_menu();
-  EXPECT_TRUE(shown(mm->editorLock));
+  EXPECT_FALSE(shown(mm->editorLock));
   mm->editorButton();
   steps(2);
-  EXPECT_EQ(eng->active_scene().build_index(), 0);
+  EXPECT_EQ(eng->active_scene().build_index(), 2);
+  EXPECT_EQ(gm->Mode, -1);
 }
 
 TEST_F(CustomisationTest, AStrayPreviewFighterIsDrawnBackUntilInsideItsBox) {

@@ -54,11 +54,11 @@ void build_main_page(GameObject* canvas, MenuManager& mm) {
   mm.player34shade = lock_cover(page, "Shade4Players", mode_rect(3), level5);
   label(mm.player34shade.get(), "Mode", strings::kTextModeNames[3], UiRect::stretch(), 40, Color{0.6f, 0.6f, 0.65f, 1});
   mm.LocksLevel[3] = lock_cover(page, "LockTournament", mode_rect(6), level10);
-  // The map editor's way in: shown, but locked until the editor scene is built.
+  // The map editor's way in (scene 2).
   button(page, strings::kMenuEditor, strings::kTextEditor, mode_rect(7), [m] {
     if (m) m->editorButton();
   });
-  mm.editorLock = lock_cover(page, "LockEditor", mode_rect(7), strings::kTextEditorLocked);
+  mm.editorReady = true;
 }
 
 }  // namespace hf::assets::menu

@@ -14,6 +14,7 @@
 #include "core/names.h"
 #include "core/texts.h"
 #include "editor/level_file.h"
+#include "editor/special_tiles.h"
 #include "editor/tile.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -384,6 +385,14 @@ GameObject* marker(GameObject* parent, int id, Color c, SpriteShape shape) {
   if (id == tile_ids::kSpawnPoint) {
     p.sp->size = {0.1f, 1};
     mark(p.o, "Flag", SpriteShape::Polygon, {0.05f, 0.3f}, {1, 1}, c, 0, {{0, -0.15f}, {0.45f, 0}, {0, 0.15f}});
+    p.o->add_component<spawnPoint>();
+  } else if (id == tile_ids::kWater) {
+    p.o->add_component<backgroundMapEdit>()->colFond.assign(std::begin(kWaterColours), std::end(kWaterColours));
+  } else {
+    auto* b = p.o->add_component<backgroundTile>();
+    b->top = id == tile_ids::kTopColour;
+    b->bot = id == tile_ids::kBottomColour;
+    b->defaultCol = b->top ? kSkyTop : kSkyBottom;
   }
   return p.o;
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/engine/math.h"
+
 namespace hf {
 class GameObject;
 struct SaveData;
@@ -14,6 +16,12 @@ struct TileData;
 namespace hf::assets::tiles {
 
 inline constexpr int kTileCount = 28;
+
+// The editor's sky before a map sets its own (the colour tiles put these back when removed),
+// and the water's colour of each type 0, 1, 2.
+inline constexpr Color kSkyTop{0.35f, 0.55f, 0.85f, 1};
+inline constexpr Color kSkyBottom{0.75f, 0.85f, 0.95f, 1};
+inline constexpr Color kWaterColours[3] = {{0.2f, 0.45f, 0.9f, 0.7f}, {0.2f, 0.75f, 0.35f, 0.7f}, {0.95f, 0.35f, 0.1f, 0.8f}};
 
 // Registers the 28 templates with the current engine.
 void register_tile_templates();

@@ -131,6 +131,7 @@ void Input::begin_frame(double game_time, double real_time) {
         touch_down(kScriptDragFinger, script_pixel_to_screen(e.from));
         s.drags.push_back({e, kScriptDragFinger});
         break;
+      case ScriptEvent::Kind::Type: type_text(e.key); break;
       case ScriptEvent::Kind::Key:
         for (int k = 0; k < kKeys; ++k)
           if (e.key == kScriptKeyNames[k]) {

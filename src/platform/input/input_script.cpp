@@ -52,6 +52,12 @@ std::string parse_touch_or_key(const std::vector<std::string>& f, ScriptEvent& e
     if (!parse_double(f[6], e.seconds) || e.seconds < 0 || e.seconds > 3600) return "a drag lasts 0 to 3600 seconds";
     return "";
   }
+  if (f[1] == "type") {
+    e.kind = ScriptEvent::Kind::Type;
+    if (f.size() != 3) return "expected 'TIME type TEXT' (one word)";
+    e.key = f[2];
+    return "";
+  }
   e.kind = ScriptEvent::Kind::Key;
   if (f.size() != 3) return "expected 'TIME key NAME'";
   for (const char* k : kScriptKeyNames)
@@ -81,7 +87,7 @@ InputScriptResult parse_input_script(const std::string& text) {
     std::string line = raw.substr(0, raw.find('#'));
     std::vector<std::string> f = fields(line);
     if (f.empty()) continue;
-    const bool touch_or_key = f.size() >= 2 && (f[1] == "tap" || f[1] == "drag" || f[1] == "key");
+    const bool touch_or_key = f.size() >= 2 && (f[1] == "tap" || f[1] == "drag" || f[1] == "key" || f[1] == "type");
     if (!touch_or_key && f.size() != 3 && f.size() != 4)
       return fail(n, "expected 'TIME STICK X Y' or 'TIME STICK release', got '" + line + "'");
     ScriptEvent e;

@@ -6,6 +6,7 @@
 //                                   SECONDS and lifts there
 //   TIME key NAME                   a key is pressed and let go (W A S D Up Down Left Right
 //                                   Escape Enter Backspace Space)
+//   TIME type TEXT                  the text (one word) is typed into the focused field
 // with '#' starting a comment. Times may not go back; X and Y of a stick lie in -1 to 1.
 // Sticks count seconds of game time; taps, drags and keys real seconds, so that they still act
 // while the game is paused.
@@ -20,7 +21,7 @@
 namespace hf {
 
 struct ScriptEvent {
-  enum class Kind { Stick, Tap, Drag, Key };
+  enum class Kind { Stick, Tap, Drag, Key, Type };
   double time = 0;  // scaled seconds of game time
   int stick = 0;    // 0 or 1
   bool release = false;
@@ -29,7 +30,7 @@ struct ScriptEvent {
   Kind kind = Kind::Stick;
   Vec2 from{}, to{};    // window pixels of a tap (from) or a drag
   double seconds = 0;   // length of a drag
-  std::string key{};    // name of a pressed key
+  std::string key{};    // name of a pressed key, or the text typed
 };
 
 // The key names a script may press, in the order of the Key enumeration.
