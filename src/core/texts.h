@@ -123,7 +123,6 @@ inline constexpr const char* kTextEditorButtons[] = {"SAVE", "LOAD", "NEW", "COP
 inline constexpr const char* kTextColourTop = "TOP";
 inline constexpr const char* kTextColourBottom = "BOTTOM";
 inline constexpr const char* kTextApply = "APPLY";
-inline constexpr const char* kTextClose = "CLOSE";
 inline constexpr const char* kTextWaterNames[] = {"CLEAR", "GREEN", "LAVA"};
 
 inline constexpr const char* kTextTileNames[] = {

@@ -9,6 +9,7 @@
 #include "core/game_manager.h"
 #include "core/names.h"
 #include "core/store_keys.h"
+#include "core/service_texts.h"
 #include "core/texts.h"
 #include "editor/editor_camera.h"
 #include "editor/editor_manag.h"
