@@ -77,7 +77,7 @@ GameObject* build(GameObject* parent) {
   auto* s = root->add_component<Boot>();
   s->speedYoyoPower = kKick;
   s->YOYO = trail;
-  s->ExplosionYoyo = build_blast_template(root, "Kick", kBlast);
+  s->ExplosionYoyo = waiting_blast(root, "Kick", kBlast);
   CircleCollider2D* reach = nullptr;
   s->KnockBack = knock_back(s->ExplosionYoyo.get(), &reach);
   s->KnockBackTaille = reach;

@@ -147,7 +147,7 @@ GameObject* build(GameObject* parent) {
   s->SuperBullet = pool(kPool, [&](int) { return waiting_bomb(kBombTemplate, root); });
   s->liquideSp = liquid;
   s->blurp = build_flash(root, "GrowPuff", kGrowPuff);
-  s->explose = build_blast_template(root, "PunchBlast", kPunchBlast);
+  s->explose = waiting_blast(root, "PunchBlast", kPunchBlast);
   s->sk.ob = {s->explose};
   s->Small = clip(ClipRole::Whoosh);
   s->Grow = clip(ClipRole::Shield);

@@ -72,6 +72,12 @@ GameObject* instance(const char* name, GameObject* parent) {
   return o;
 }
 
+GameObject* waiting_blast(GameObject* parent, const std::string& name, const BlastTuning& t) {
+  GameObject* b = build_blast_template(parent, name, t);
+  if (b) b->set_active(false);
+  return b;
+}
+
 GameObject* waiting_bomb(const char* name, GameObject* parent) {
   GameObject* b = instance(name, parent);
   if (b)

@@ -38,6 +38,8 @@ GameObject* instance(const char* name, GameObject* parent);
 // A bomb of the bomb kit's, held back until its first throw: its sprite is off while it waits,
 // so that it counts as free.
 GameObject* waiting_bomb(const char* name, GameObject* parent);
+// A blast of the weapon's own, built switched off so that mounting the weapon sets nothing off.
+GameObject* waiting_blast(GameObject* parent, const std::string& name, const BlastTuning& t);
 // The bind of a template whose script needs nothing of its carrier but the input.
 template <class Script>
 void drive(GameObject& root, PlayerDirection& carrier, bool bot) {

@@ -6,8 +6,10 @@
 #include "assets/legacy/gun_templates.h"
 #include "assets/legacy/launcher_templates.h"
 #include "assets/legacy/magic_templates.h"
+#include "assets/legacy/melee_templates.h"
 #include "assets/legacy/rope_templates.h"
 #include "assets/legacy/thrown_templates.h"
+#include "assets/legacy/ult_templates.h"
 #include "fighter/player_direction.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
@@ -42,6 +44,15 @@ constexpr LegacyTemplate kAll[] = {
     {"sniper", sniper::kTemplate, sniper::build, sniper::bind},
     {"portal-gun", portal_gun::kTemplate, portal_gun::build, portal_gun::bind},
     {"potion", potion::kTemplate, potion::build, potion::bind},
+    {"guitar", guitar::kTemplate, guitar::build, guitar::bind},
+    {"iron-hand", iron_hand::kTemplate, iron_hand::build, iron_hand::bind},
+    {"lamp", lamp::kTemplate, lamp::build, lamp::bind},
+    {"infinity-gauntlet", stones::kTemplate, stones::build, stones::bind},
+    {"pickaxe", pickaxe::kTemplate, pickaxe::build, pickaxe::bind},
+    {"ice-cream", ice_cream::kTemplate, ice_cream::build, ice_cream::bind},
+    {"katana", katana::kTemplate, katana::build, katana::bind},
+    {"hammer", hammer::kTemplate, hammer::build, hammer::bind},
+    {"sword", sword::kTemplate, sword::build, sword::bind},
 };
 
 void for_tree(GameObject& o, const auto& fn) {

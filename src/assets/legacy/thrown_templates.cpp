@@ -102,10 +102,10 @@ GameObject* build(GameObject* parent) {
   s->jointLame = lame;
   s->IndicColor = indic;
   s->electricChocWave = wave_area;
-  s->ElectricWaveEffect = build_blast_template(root, "ShockWave", kShockWave);
+  s->ElectricWaveEffect = waiting_blast(root, "ShockWave", kShockWave);
   s->Vent = build_wind(root);
   s->WindParam = s->Vent->get_component<AreaEffector2D>();
-  s->axePunch = build_blast_template(root, "Punch", kPunch);
+  s->axePunch = waiting_blast(root, "Punch", kPunch);
   s->sk.ob = {s->ElectricWaveEffect, s->Vent, s->axePunch};
   s->PowerAbility = clip(ClipRole::Throw);
   s->PowerPunch = clip(ClipRole::Hit);

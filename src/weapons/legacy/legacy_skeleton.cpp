@@ -129,20 +129,23 @@ void LegacySkeleton::launch(GameObject& o, const Transform& at, float along_up, 
 
 float LegacySkeleton::angle_of(Vec2 v) { return std::atan2(v.y, v.x) * 57.29578f; }
 
-void LegacySkeleton::launch_at(GameObject& o, Vec2 at, float degrees, Vec2 impulse) {
-  o.set_active(false);
+void LegacySkeleton::place(GameObject& o, Vec2 at, float degrees) {
   Transform& t = o.transform();
   t.set_position(Vec3{at, t.position().z});
   t.set_rotation(degrees);
-  auto* body = o.get_component<Rigidbody2D>();
-  if (body) {
+  if (auto* body = o.get_component<Rigidbody2D>()) {
     body->set_position(t.position2());
     body->set_rotation(t.rotation());
     body->set_velocity({});
     body->set_angular_velocity(0);
   }
+}
+
+void LegacySkeleton::launch_at(GameObject& o, Vec2 at, float degrees, Vec2 impulse) {
+  o.set_active(false);
+  place(o, at, degrees);
   o.set_active(true);
-  if (body) body->add_force(impulse, ForceMode::Impulse);
+  if (auto* body = o.get_component<Rigidbody2D>()) body->add_force(impulse, ForceMode::Impulse);
 }
 
 void LegacySkeleton::shift(Rigidbody2D* body, Vec2 delta) {

@@ -89,6 +89,8 @@ struct LegacySkeleton {
   static void launch(GameObject& o, const Transform& at, float along_up, Vec2 impulse);
   // Places `o` at `at` turned `degrees` about z, activates it and gives its body `impulse`.
   static void launch_at(GameObject& o, Vec2 at, float degrees, Vec2 impulse);
+  // Puts `o` and its body at `at`, turned `degrees` about z, at rest.
+  static void place(GameObject& o, Vec2 at, float degrees);
   // The angle of `v` about z, in degrees.
   static float angle_of(Vec2 v);
   // Moves `body` by `delta` within the step.

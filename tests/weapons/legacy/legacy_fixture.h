@@ -19,10 +19,14 @@ struct LegacyFixture : WeaponFixture {
   int shots = 0;
   std::vector<int> shot_steps;
 
-  void mount(const std::string& name, int team) {
+  // The weapon `name` in the hand of a still fighter of `team`, its opponent 12 m off; the root.
+  GameObject* mount_root(const std::string& name, int team) {
     pd = still_fighter(0, team);
     opponent = still_fighter(12, (team + 1) % 4);
-    GameObject* root = assets::legacy::mount(name, *pd->game_object(), *pd, team);
+    return assets::legacy::mount(name, *pd->game_object(), *pd, team);
+  }
+  void mount(const std::string& name, int team) {
+    GameObject* root = mount_root(name, team);
     ASSERT_TRUE(root);
     script = root->template get_component_in_children<Script>(true);
     ASSERT_TRUE(script);

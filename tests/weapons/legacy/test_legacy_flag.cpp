@@ -10,11 +10,11 @@ namespace {
 TEST(LegacyFlag, ListsTheNames) {
   auto r = run_game("--list-legacy");
   EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.out, "bow\ncrossbow\narm-cannon\nbazooka\nbomb\ndouble-axe\nblades\nboomerang\nshield\nwand\nharp\ncards\nscythe\nstaff\nboot\nrocket-gloves\nwhip\ngrappling-hook\ngun\nsniper\nportal-gun\npotion\n");
+  EXPECT_EQ(r.out, "bow\ncrossbow\narm-cannon\nbazooka\nbomb\ndouble-axe\nblades\nboomerang\nshield\nwand\nharp\ncards\nscythe\nstaff\nboot\nrocket-gloves\nwhip\ngrappling-hook\ngun\nsniper\nportal-gun\npotion\nguitar\niron-hand\nlamp\ninfinity-gauntlet\npickaxe\nice-cream\nkatana\nhammer\nsword\n");
 }
 
 TEST(LegacyFlag, RefusesABadSlotOrName) {
-  for (const char* bad : {"0:bow", "5:bow", "1:sword", "1", "bow", "12:bow"}) {
+  for (const char* bad : {"0:bow", "5:bow", "1:spoon", "1", "bow", "12:bow"}) {
     auto r = run_game(std::string("--legacy ") + bad + " --steps 1");
     EXPECT_EQ(r.exit_code, 2) << bad;
     EXPECT_NE(r.out.find("--legacy needs"), std::string::npos) << bad;

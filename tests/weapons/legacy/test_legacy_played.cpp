@@ -64,6 +64,23 @@ constexpr LegacyPlay kWeapons[] = {
     {"portal-gun", "2.2 0 -1 0\n2.4 0 release\n4.1 0 -1 0\n4.2 0 release\n", 4.3, 0.04},
     // Seed 7 draws the grow first: grown, the fighter punches the opponent with the flask.
     {"potion", "2.2 0 1 0.1\n2.35 0 release\n3.2 0 1 0\n3.35 0 release\n", 3.45, 0.1},
+    // Pointed at the opponent and let go: the drawn power (seed 7: the laser along the neck).
+    {"guitar", "2.2 0 1 0.1\n2.4 0 release\n", 2.6, 0.03},
+    // Pointed at the opponent and let go: the drawn power.
+    {"iron-hand", "2.2 0 1 0.1\n2.4 0 release\n", 2.6, 0.01},
+    {"lamp", "2.2 0 1 0.1\n2.4 0 release\n", 2.6, 0.05},
+    // Seed 7 draws the slow-down: the field reaches the opponent.
+    {"infinity-gauntlet", "2.2 0 1 0.1\n2.4 0 release\n", 2.6, 0.01},
+    // Seed 7 draws the TNT: thrown at the opponent.
+    {"pickaxe", "2.2 0 1 0.1\n2.4 0 release\n", 3.5, 0.1},
+    // The spike sent a little upward at the opponent.
+    {"ice-cream", "2.2 0 1 0.3\n2.4 0 release\n", 2.5, 0.05},
+    // The fire mode and the dragon sent at the opponent.
+    {"katana", "2.2 0 1 0.1\n2.4 0 release\n", 2.5, 0.05},
+    // Held at the opponent until the line is full, then let go: the hit throws the fighter into it.
+    {"hammer", "3.0 0 1 0\n4.4 0 release\n", 4.6, 0.2},
+    // Held at the opponent until the line is full, then let go: the blade dashes into it.
+    {"sword", "4.35 0 1 0.1\n4.4 0 release\n", 4.5, 0.03},
 };
 
 // The hand-out mounts no kit where a first-generation weapon goes. Each run has a data folder of
