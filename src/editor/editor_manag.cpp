@@ -22,6 +22,7 @@ const Color kGreen{0, 1, 0, 1};
 const Color kChosenTile{0, 0.8f, 0, 1};
 const Color kHighlight{1, 1, 0, 0.5f};
 constexpr const char* kHighlightName = "Highlight";
+constexpr const char* kPictureName = "Picture";  // a chooser button's picture of its tile
 constexpr int kHighlightSorting = 60;
 constexpr float kIntroWait = 0.1f, kIntroSeconds = 0.5f, kIntroScale = 44;
 constexpr float kShowDelay = 0.5f;  // the advert check after a tool action
@@ -285,10 +286,10 @@ void EditorManag::afficheTile() {
 void EditorManag::ChooseTile(int num) {
   if (IconTile) IconTile->color = kGreen;
   if (TileUsed && num >= 0 && static_cast<size_t>(num) < tilesBtn.size() && tilesBtn[static_cast<size_t>(num)]) {
-    // The chosen kind's picture: the first child image of its chooser button.
+    // The chosen kind's picture, from its chooser button.
     GameObject* btn = tilesBtn[static_cast<size_t>(num)]->game_object();
-    if (btn->transform().child_count() > 0)
-      if (auto* pic = btn->transform().child(0)->game_object()->get_component<UiImage>()) {
+    if (Transform* pt = btn->transform().find(kPictureName))
+      if (auto* pic = pt->game_object()->get_component<UiImage>()) {
         TileUsed->shape = pic->shape;
         TileUsed->color = pic->color;
         TileUsed->points = pic->points;

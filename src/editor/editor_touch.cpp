@@ -375,6 +375,8 @@ void EditorManag::phase_ended() {
       const Vec3 p = tr.position();
       tr.set_position(Vec3{p.x, p.y, engine().random().range(-1.0f, 1.0f)});
       size_rule_at_release(true);
+      // The marker shows where the new selection is, as after any other way of selecting.
+      setMedianPoint();
     }
     play(button_place2);
   }

@@ -22,26 +22,30 @@ constexpr const char* kPlayButton = "1790 1010";
 constexpr const char* kStopButton = "1790 60";
 constexpr const char* kColoursButton = "1810 160";
 
-// Ground from (-15, -5) to (15, -7.5) m; a bumper tapped at (-5, -4.48) m; a push driver on
-// the ground; the sky's top colour (0.8, 0.3, 0.2); the spawn raised and lowered; saved as MyMap.
+// Ground from (-15, -5) to (15, -7.5) m; a bumper tapped at (-5, -4.48) m; a 5 x 2.5 block
+// over the ground's right half with a turning driver on it; the sky's top colour (0.8, 0.3,
+// 0.2); the spawn raised and lowered; saved as MyMap.
 const char* kBuildScript = R"(
 0.5 drag 555 675 1365 742 0.5
 1.5 tap 100 520
 2.0 tap 1650 270
 2.5 tap 825 661
 3.0 tap 100 520
-3.5 tap 1230 670
-4.0 tap 1230 708
-4.5 tap 1810 160
-5.0 tap 1446 420
-5.3 tap 1236 510
-5.6 tap 1194 600
-6.0 tap 1220 750
-6.5 tap 1760 410
-7.0 tap 1860 410
-8.0 tap 480 50
-8.5 type MyMap
-9.0 key Enter
+3.3 tap 390 270
+3.6 drag 1165 535 1295 475 0.4
+4.3 tap 100 520
+4.6 tap 1440 670
+4.9 tap 1230 506
+6.0 tap 1810 160
+6.5 tap 1446 420
+6.8 tap 1236 510
+7.1 tap 1194 600
+7.5 tap 1220 750
+8.0 tap 1760 410
+8.5 tap 1860 410
+9.5 tap 480 50
+10.0 type MyMap
+10.5 key Enter
 )";
 
 std::string review(const std::string& name) {
@@ -69,7 +73,7 @@ std::vector<std::array<long, 5>> tile_rows(const nlohmann::json& tiles) {
 
 TEST(EditorE2E, AMapBuiltFromNothingIsSavedReloadedPlayTestedAndPlayedByBots) {
   TempDir data;
-  RunResult built = editor(data, "build.txt", kBuildScript, 10, review("selection.png"));
+  RunResult built = editor(data, "build.txt", kBuildScript, 11.5, review("selection.png"));
   ASSERT_EQ(built.exit_code, 0) << built.out;
   const nlohmann::json& ed = built.json["editor"];
   ASSERT_TRUE(ed.is_object()) << built.out;
@@ -77,15 +81,16 @@ TEST(EditorE2E, AMapBuiltFromNothingIsSavedReloadedPlayTestedAndPlayedByBots) {
   EXPECT_EQ(ed["map_name"], "MyMap");
   EXPECT_EQ(ed["maps"], nlohmann::json::array({"MyMap"}));
   const auto rows = tile_rows(ed["tiles"]);
-  ASSERT_EQ(rows.size(), 6u) << ed.dump();
+  ASSERT_EQ(rows.size(), 7u) << ed.dump();
   // The ground spans the snapped corners: 30 by 2.5 about (0, -6.25).
   EXPECT_EQ(rows[0], (std::array<long, 5>{0, 0, -6250, 30000, -2500}));
   EXPECT_EQ(rows[1][0], 6);
   EXPECT_EQ(rows[1][1], -5000) << "a tapped bumper stays under the finger";
-  EXPECT_EQ(rows[2][0], 18);
-  EXPECT_EQ(rows[3], (std::array<long, 5>{26, 750, 850, 950, 1000})) << "the bottom colour as it was";
-  EXPECT_EQ(rows[4], (std::array<long, 5>{27, 800, 300, 200, 1000})) << "the top colour from the sliders";
-  EXPECT_EQ(rows[5], (std::array<long, 5>{22, 0, 2829, 1000, 1000})) << "the spawn, raised and lowered again";
+  EXPECT_EQ(rows[2], (std::array<long, 5>{0, 10000, 1250, 5000, 2500})) << "7.6 snaps to 7.5, 12.4 to 12.5";
+  EXPECT_EQ(rows[3][0], 19);
+  EXPECT_EQ(rows[4], (std::array<long, 5>{26, 750, 850, 950, 1000})) << "the bottom colour as it was";
+  EXPECT_EQ(rows[5], (std::array<long, 5>{27, 800, 300, 200, 1000})) << "the top colour from the sliders";
+  EXPECT_EQ(rows[6], (std::array<long, 5>{22, 0, 2829, 1000, 1000})) << "the spawn, raised and lowered again";
   EXPECT_NEAR(ed["sky"][0].get<double>(), 0.8, 1e-6);
   EXPECT_TRUE(std::filesystem::is_regular_file(data.path() / "levels" / "MyMap.hfmap"));
 
@@ -113,7 +118,7 @@ TEST(EditorE2E, AMapBuiltFromNothingIsSavedReloadedPlayTestedAndPlayedByBots) {
                              "' --map 42 --types 3,3,-1,-1 --health-bars on --weapons 2,2,0,0 --json --matches 1 --seconds 180");
   ASSERT_EQ(match.exit_code, 0) << match.out;
   EXPECT_EQ(match.json["map_name"], "MyMap");
-  EXPECT_EQ(match.json["level_tiles"], 6);
+  EXPECT_EQ(match.json["level_tiles"], 7);
   EXPECT_FALSE(match.json["winner_team"].is_null()) << match.out;
 }
 
