@@ -115,8 +115,10 @@ TEST_F(EditorTools, TheTapRuleCountsTenSquaredPixelsOfFingerAndUnitsOfCamera) {
       {{40, 30}, {0, 0}, false, true},     // selecting: however far the finger moved
       {{3, 0}, {0, 0}, true, false},       // 9 < 10: a tap
       {{4, 0}, {0, 0}, true, true},        // 16 >= 10: kept selected
+      {{3, 1}, {0, 0}, true, true},        // 10 >= 10: kept selected
       {{0, 0}, {3.1f, 0}, false, true},    // 9.61 < 10
       {{0, 0}, {3.2f, 0}, false, false},   // 10.24 >= 10
+      {{0, 0}, {3, 1}, false, false},      // 10 >= 10
   };
   for (const Case& c : cases) {
     ed->clear_selection();
@@ -125,12 +127,13 @@ TEST_F(EditorTools, TheTapRuleCountsTenSquaredPixelsOfFingerAndUnitsOfCamera) {
     Input::touch_down(0, at);
     frame();
     ed->cam->transform().set_position(Vec3{c.camera, -10});
+    const Vec2 release = screen({3, 2}) + (c.camera.x != 0 ? Vec2{} : c.finger);
     if (c.finger.x != 0 || c.finger.y != 0) {
       Input::touch_move(0, at + c.finger);
       frame();
     }
     // The release is over the same tile (it moved with the camera, so aim at its new screen point).
-    Input::touch_up(0, screen({3, 2}) + c.finger * (c.camera.x != 0 ? 0.0f : 1.0f));
+    Input::touch_up(0, release);
     frame();
     frame();
     EXPECT_EQ(ed->highlighted(t), c.selected) << c.finger.x << " px, " << c.camera.x << " m";
@@ -146,7 +149,8 @@ TEST_F(EditorTools, ZoomStaysWithinTenAndAHundredAndTen) {
     float to;
     bool out_shown, in_shown;
   } cases[] = {{105, 10, 110, false, true}, {15, -10, 10, true, false}, {90, 10, 100, true, true},
-               {21, -10, 11, true, true},   {20, 10, 30, true, true},   {109, 10, 110, false, true}};
+               {21, -10, 11, true, true},   {20, 10, 30, true, true},   {109, 10, 110, false, true},
+               {91, 10, 101, false, true}};
   for (const Case& c : cases) {
     ed->camSettings->orthographic_size = c.from;
     ed->zoom(c.by);
@@ -355,6 +359,14 @@ TEST_F(EditorTools, TheSpawnMovesInStepsOfTenAndNotBelowMinusSix) {
     }
   EXPECT_EQ(spawns, 1);
   EXPECT_NEAR(ed->cam->transform().position().y, 32.8289f, 1e-3);
+  // The bound: a spawn above -6 still goes down, one at -6 does not.
+  ed->offsetCharacter.y = -5.9f;
+  ed->downSpawn();
+  EXPECT_NEAR(ed->offsetCharacter.y, -15.9f, 1e-4);
+  ed->offsetCharacter.y = -6;
+  ed->downSpawn();
+  EXPECT_FLOAT_EQ(ed->offsetCharacter.y, -6);
+  seconds(0.1f);
   // Removing it puts the default back.
   for (Tile* t : tiles()) engine().destroy(t->game_object());
   steps(1);

@@ -96,7 +96,8 @@ TEST_F(InputTest, ScriptedTapsDragsAndKeysActInRealTimeOnTheLetterboxedFrame) {
   InputScriptResult r = parse_input_script(
       "1 tap 640 360\n"
       "2 drag 0 0 1280 720 0.5\n"
-      "3 key Escape\n");
+      "3 key Escape\n"
+      "3.5 type Map_1\n");
   ASSERT_TRUE(r.ok()) << r.error;
   Input::set_script(r.events);
   Input::set_script_window(1280, 720);
@@ -117,6 +118,11 @@ TEST_F(InputTest, ScriptedTapsDragsAndKeysActInRealTimeOnTheLetterboxedFrame) {
   EXPECT_EQ(Input::touch(0).position, Vec2(1920, 0));
   Input::begin_frame(0, 3.0);
   EXPECT_TRUE(Input::key_down(Key::Escape));
+  EXPECT_EQ(Input::text_typed(), "");
+  Input::begin_frame(0, 3.5);
+  EXPECT_EQ(Input::text_typed(), "Map_1");
+  Input::begin_frame(0, 3.52);
+  EXPECT_EQ(Input::text_typed(), "") << "typed once";
   // A phone-shaped window letterboxes the frame: its middle is still the frame's middle.
   Input::set_script_window(720, 1280);
   EXPECT_EQ(Input::script_pixel_to_screen({360, 640}), Vec2(960, 540));

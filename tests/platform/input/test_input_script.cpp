@@ -46,6 +46,8 @@ TEST(InputScript, BadLinesAreNamed) {
            Case{"1 drag 0 0 5 5\n", "line 1: expected 'TIME drag X1 Y1 X2 Y2 SECONDS'"},
            Case{"1 drag 0 0 5 5 -1\n", "line 1: a drag lasts 0 to 3600 seconds"},
            Case{"1 key Tab\n", "line 1: unknown key 'Tab'"},
+           Case{"1 type\n", "line 1: expected 'TIME type TEXT'"},
+           Case{"1 type two words\n", "line 1: expected 'TIME type TEXT'"},
        }) {
     auto r = parse_input_script(c.text);
     EXPECT_FALSE(r.ok()) << c.text;
@@ -65,4 +67,12 @@ TEST(InputScript, LoadsAFileAndNamesOneItCannotRead) {
   EXPECT_EQ(r.events.size(), 2u);
   auto missing = load_input_script((dir / "none.txt").string());
   EXPECT_NE(missing.error.find("none.txt"), std::string::npos);
+}
+
+TEST(InputScript, TypedTextReachesTheFrameAtItsTime) {
+  auto r = parse_input_script("0.5 type MyMap\n1.0 type _2\n");
+  ASSERT_TRUE(r.ok()) << r.error;
+  ASSERT_EQ(r.events.size(), 2u);
+  EXPECT_EQ(r.events[0].kind, ScriptEvent::Kind::Type);
+  EXPECT_EQ(r.events[0].key, "MyMap");
 }
