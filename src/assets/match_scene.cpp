@@ -15,6 +15,7 @@
 #include "core/names.h"
 #include "core/store_keys.h"
 #include "core/texts.h"
+#include "editor/text_fade.h"
 #include "fighter/body_guards.h"
 #include "fighter/char_hp.h"
 #include "fighter/human_input.h"
@@ -227,6 +228,10 @@ void build_match_scene() {
   map_text->outline_copies = 4;
   map_text->sorting_order = 300;
   begin->ManpNum = map_text;
+  // A level map's name stands for 2 s, then fades out over the next 2.
+  auto* name_fade = map_name->add_component<textMpDisap>();
+  name_fade->tx = map_text;
+  name_fade->curve = [](float t) { return t < 0.5f ? 1.0f : clamp01(2 * (1 - t)); };
   GameBegin::hooks().built_in_map = [](int n) -> const BuiltInMap* { return maps::built_in_map(n); };
 
   // ---- sticks ----

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "editor/editor_grid.h"
+#include "editor/text_fade.h"
 #include "editor_fixture.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"
@@ -387,6 +388,22 @@ TEST_F(EditorTools, ACancelledTouchDropsOrKeepsThePendingTileWithoutSelectingIt)
   EXPECT_TRUE(ed->selectTiles.empty());
   EXPECT_FALSE(ed->tile);
   EXPECT_FALSE(ed->CreateTile);
+}
+
+TEST(TextFade, TheCurveRunsTwoHundredStepsToItsEnd) {
+  Engine e;
+  GameObject* o = e.create_object("Name");
+  auto* text = o->add_component<TextRenderer>();
+  text->color = Color{0.2f, 0.4f, 0.6f, 1};
+  auto* fade = o->add_component<textMpDisap>();
+  fade->tx = text;
+  fade->curve = [](float t) { return 1 - t; };
+  for (int i = 0; i < 100; ++i) e.run_step_frame();
+  EXPECT_NEAR(text->color.a, 0.5f, 1e-4);
+  for (int i = 0; i < 100; ++i) e.run_step_frame();
+  EXPECT_NEAR(text->color.a, 0, 1e-4);
+  EXPECT_FLOAT_EQ(text->color.g, 0.4f) << "only the alpha fades";
+  EXPECT_NEAR(text->outline_color.a, 0, 1e-4);
 }
 
 }  // namespace hf::testing
