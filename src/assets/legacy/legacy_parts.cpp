@@ -18,6 +18,13 @@ GameObject* held_root(const std::string& name, GameObject* parent, float mass, V
   return root;
 }
 
+GameObject* free_disc(const std::string& name, GameObject* parent, float mass, float radius, float drag) {
+  GameObject* root = kit_root(name, parent, mass);
+  root->get_component<Rigidbody2D>()->set_linear_drag(drag);
+  root->add_component<CircleCollider2D>()->set_radius(radius);
+  return root;
+}
+
 std::vector<Ref<GameObject>> pool(int n, const std::function<GameObject*(int)>& make) {
   std::vector<Ref<GameObject>> out;
   for (int i = 0; i < n; ++i) {

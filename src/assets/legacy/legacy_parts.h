@@ -21,6 +21,8 @@ namespace hf::assets::legacy {
 // A weapon held by its grip at the local origin: its body, a box of `size` centred at `centre`
 // and the hinge the mount ties to the hand.
 GameObject* held_root(const std::string& name, GameObject* parent, float mass, Vec2 size, Vec2 centre);
+// A weapon that no joint holds: a disc of `radius` metres whose body has `mass` and `drag`.
+GameObject* free_disc(const std::string& name, GameObject* parent, float mass, float radius, float drag);
 // `n` objects made by `make(i)`, all switched off.
 std::vector<Ref<GameObject>> pool(int n, const std::function<GameObject*(int)>& make);
 // The objects of `a` and then of `b`.

@@ -8,6 +8,9 @@
 #include "assets/legacy/magic_templates.h"
 #include "assets/legacy/melee_templates.h"
 #include "assets/legacy/rope_templates.h"
+#include "assets/legacy/sabre_templates.h"
+#include "assets/legacy/slam_templates.h"
+#include "assets/legacy/thrust_templates.h"
 #include "assets/legacy/thrown_templates.h"
 #include "assets/legacy/ult_templates.h"
 #include "fighter/player_direction.h"
@@ -53,6 +56,16 @@ constexpr LegacyTemplate kAll[] = {
     {"katana", katana::kTemplate, katana::build, katana::bind},
     {"hammer", hammer::kTemplate, hammer::build, hammer::bind},
     {"sword", sword::kTemplate, sword::build, sword::bind},
+    {"axe", axe::kTemplate, axe::build, axe::bind},
+    {"lancer", lancer::kTemplate, lancer::build, lancer::bind},
+    {"saw", saw::kTemplate, saw::build, saw::bind},
+    {"lance", lance::kTemplate, lance::build, lance::bind},
+    {"knife", knife::kTemplate, knife::build, knife::bind},
+    {"paintbrush", paintbrush::kTemplate, paintbrush::build, paintbrush::bind},
+    {"yoyo", yoyo::kTemplate, yoyo::build, yoyo::bind},
+    {"shuriken", shuriken::kTemplate, shuriken::build, shuriken::bind},
+    {"light-sabre", sabre::kTemplate, sabre::build, sabre::bind},
+    {"lollipop", lollipop::kTemplate, lollipop::build, lollipop::bind},
 };
 
 void for_tree(GameObject& o, const auto& fn) {

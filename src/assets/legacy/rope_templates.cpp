@@ -38,11 +38,9 @@ GameObject* build(GameObject* parent) {
   Engine& e = engine();
   Engine::BuildScope scope(e);
   // The tip is the weapon: it hangs on the rope, no joint holds it.
-  GameObject* root = kit_root(kTemplate, parent, kMass);
+  GameObject* root = free_disc(kTemplate, parent, kMass, kRadius, kDrag);
   auto* rb = root->get_component<Rigidbody2D>();
-  rb->set_linear_drag(kDrag);
   rb->set_constraints(Constraints::FreezeAll);
-  root->add_component<CircleCollider2D>()->set_radius(kRadius);
   SpriteRenderer* tip = add_sprite(root, "Tip", {0, 0}, {kRadius * 2, kRadius * 2}, kLeather, kKitSorting);
   tip->shape = SpriteShape::Circle;
   SpriteRenderer* ready = indicator(root, {0, 0}, kRadius);

@@ -50,17 +50,10 @@ void fouet::fixed_update() {
     LegacySkeleton::tint(ImageIsReady.get(), IsBlue ? Color{0, 0.3f, 1, 1} : Color{1, 0.3f, 0, 1});
   }
   // 8. Braking after a weapon contact.
-  if (stopCounter > 0) {
-    --stopCounter;
-    if (tip) tip->set_velocity(tip->velocity() * (1 / kStepBrake));
-  }
+  LegacySkeleton::brake_step(tip, stopCounter);
 }
 
-void fouet::on_collision_enter(const Collision2D& c) {
-  if (!c.game_object || !c.game_object->compare_tag(strings::kTagWeapon)) return;
-  if (Rigidbody2D* tip = sk.rb.get()) tip->set_velocity(tip->velocity() * (1 / kContactBrake));
-  stopCounter = kBrakeSteps;
-}
+void fouet::on_collision_enter(const Collision2D& c) { LegacySkeleton::brake_on_weapon(c, sk.rb.get(), stopCounter); }
 
 void fouet::late_update() {
   LineRenderer* line = filDuYoyo.get();

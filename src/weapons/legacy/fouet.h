@@ -14,8 +14,6 @@ class fouet : public Behaviour<fouet> {
   static constexpr float kReach = 40;          // the target stands this far out per unit of stick
   static constexpr float kKnockBack = 1030;    // newtons of the tip's push
   static constexpr float kKnockBackRadius = 1.26f;
-  static constexpr int kBrakeSteps = 3;
-  static constexpr float kContactBrake = 1.3f, kStepBrake = 1.4f;  // velocity divisors
 
   LegacySkeleton sk;  // its aim is `YoyoMoove`, raw (never normalised); `rb` is the tip
   int Cooldown = 0;

@@ -174,4 +174,16 @@ bool LegacySkeleton::on_fighter_body(int layer) {
   return false;
 }
 
+void LegacySkeleton::brake_on_weapon(const Collision2D& c, Rigidbody2D* body, int& stop_counter) {
+  if (!c.game_object || !c.game_object->compare_tag(strings::kTagWeapon)) return;
+  if (body) body->set_velocity(body->velocity() * (1 / kContactBrake));
+  stop_counter = kBrakeSteps;
+}
+
+void LegacySkeleton::brake_step(Rigidbody2D* body, int& stop_counter) {
+  if (stop_counter <= 0) return;
+  --stop_counter;
+  if (body) body->set_velocity(body->velocity() * (1 / kStepBrake));
+}
+
 }  // namespace hf

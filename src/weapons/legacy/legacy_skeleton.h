@@ -101,6 +101,13 @@ struct LegacySkeleton {
   static void show(GameObject* o, bool on);
   // A fighter's body layer, of any team.
   static bool on_fighter_body(int layer);
+
+  // A body that meets a weapon part brakes at once (its speed / 1.3) and in each of the next
+  // three steps (/ 1.4 each), counted down in `stop_counter`.
+  static constexpr int kBrakeSteps = 3;
+  static constexpr float kContactBrake = 1.3f, kStepBrake = 1.4f;
+  static void brake_on_weapon(const Collision2D& c, Rigidbody2D* body, int& stop_counter);
+  static void brake_step(Rigidbody2D* body, int& stop_counter);
 };
 
 }  // namespace hf

@@ -10,7 +10,48 @@ namespace {
 TEST(LegacyFlag, ListsTheNames) {
   auto r = run_game("--list-legacy");
   EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.out, "bow\ncrossbow\narm-cannon\nbazooka\nbomb\ndouble-axe\nblades\nboomerang\nshield\nwand\nharp\ncards\nscythe\nstaff\nboot\nrocket-gloves\nwhip\ngrappling-hook\ngun\nsniper\nportal-gun\npotion\nguitar\niron-hand\nlamp\ninfinity-gauntlet\npickaxe\nice-cream\nkatana\nhammer\nsword\n");
+  EXPECT_EQ(r.out,
+            "bow\n"
+            "crossbow\n"
+            "arm-cannon\n"
+            "bazooka\n"
+            "bomb\n"
+            "double-axe\n"
+            "blades\n"
+            "boomerang\n"
+            "shield\n"
+            "wand\n"
+            "harp\n"
+            "cards\n"
+            "scythe\n"
+            "staff\n"
+            "boot\n"
+            "rocket-gloves\n"
+            "whip\n"
+            "grappling-hook\n"
+            "gun\n"
+            "sniper\n"
+            "portal-gun\n"
+            "potion\n"
+            "guitar\n"
+            "iron-hand\n"
+            "lamp\n"
+            "infinity-gauntlet\n"
+            "pickaxe\n"
+            "ice-cream\n"
+            "katana\n"
+            "hammer\n"
+            "sword\n"
+            "axe\n"
+            "lancer\n"
+            "saw\n"
+            "lance\n"
+            "knife\n"
+            "paintbrush\n"
+            "yoyo\n"
+            "shuriken\n"
+            "light-sabre\n"
+            "lollipop\n");
 }
 
 TEST(LegacyFlag, RefusesABadSlotOrName) {

@@ -81,6 +81,26 @@ constexpr LegacyPlay kWeapons[] = {
     {"hammer", "3.0 0 1 0\n4.4 0 release\n", 4.6, 0.2},
     // Held at the opponent until the line is full, then let go: the blade dashes into it.
     {"sword", "4.35 0 1 0.1\n4.4 0 release\n", 4.5, 0.03},
+    // Walked up to the opponent and let go: the jump, the slam and the spike where it lands.
+    {"axe", "2.2 0 1 0\n3.5 0 release\n", 4.0, 0.05},
+    // Walked up to the opponent and let go: whichever power is drawn (seed 7: the spin).
+    {"lancer", "2.2 0 1 0\n3.5 0 release\n", 3.7, 0.05},
+    // Walked up to the opponent and let go: the teeth come out.
+    {"saw", "2.2 0 1 0\n3.5 0 release\n", 3.6, 0.05},
+    // Walked up to the opponent and thrust at it.
+    {"lance", "2.2 0 1 0\n3.5 0 release\n", 3.6, 0.1},
+    // Two dashes at the opponent, the second 20 steps after the first.
+    {"knife", "2.2 0 1 0\n2.3 0 release\n2.8 0 1 0\n2.9 0 release\n", 2.85, 0.05},
+    // Walked up and the ink blob thrown at the opponent.
+    {"paintbrush", "2.2 0 1 0\n3.5 0 release\n", 3.6, 0.05},
+    // Thrown at the opponent: it anchors and explodes there.
+    {"yoyo", "2.2 0 1 0.1\n2.5 0 release\n", 2.6, 0.05},
+    // A star thrown at the opponent.
+    {"shuriken", "2.2 0 1 0.1\n2.5 0 release\n", 2.6, 0.05},
+    // Walked up to the opponent and let go: whichever power is drawn.
+    {"light-sabre", "2.2 0 1 0\n3.5 0 release\n", 3.7, 0.05},
+    // A dash at the opponent: it grabs it and carries it.
+    {"lollipop", "2.2 0 1 0\n2.8 0 release\n", 2.9, 0.03},
 };
 
 // The hand-out mounts no kit where a first-generation weapon goes. Each run has a data folder of
