@@ -20,6 +20,7 @@
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
+#include "platform/system/quit.h"
 
 namespace hf::app {
 
@@ -37,7 +38,8 @@ log::Level level_from(const std::string& s) {
 // Frame pacing when the driver has no vsync: about 60 frames per second.
 constexpr double kFrameSeconds = 1.0 / 60;
 
-bool finished() { return hooks().finished && hooks().finished(); }
+// The game's quit button ends a run like a finished match does.
+bool finished() { return quit_requested() || (hooks().finished && hooks().finished()); }
 
 // The frame's input: the sticks (scripted or from the events pumped before) at this time.
 FrameIO frame_io(Engine& eng, Window* window) {

@@ -33,6 +33,8 @@
 #include "platform/files/files.h"
 #include "platform/render/camera.h"
 #include "menu/reward_buttons.h"
+#include "platform/system/links.h"
+#include "platform/system/quit.h"
 
 namespace hf::app {
 
@@ -449,6 +451,8 @@ std::string current_match_json() {
   }
   out["steps"] = engine().time().step_count;
   out["seed"] = engine().random().seed();
+  out["links_opened"] = opened_links();
+  out["quit"] = quit_requested();
   add_match_result(out);
   return out.dump();
 }

@@ -63,6 +63,9 @@ inline constexpr const char* kMenuPreviewRight = "PreviewFighterRight";
 inline constexpr const char* kMenuItemCells = "ItemCells";
 inline constexpr const char* kMenuCancelCell = "CancelCell";
 inline constexpr const char* kMenuEditor = "EditorButton";
+// The set-up page's four link badges.
+inline constexpr const char* kMenuLinkBadges[4] = {"LinkBadgeYoutube", "LinkBadgeTwitter", "LinkBadgeInstagram",
+                                                   "LinkBadgeTiktok"};
 inline constexpr const char* kTagItemCell = "ItemCell";
 inline constexpr const char* kTagBodyPart = "BodyPart";
 inline constexpr const char* kMenuCellPrice = "Price";

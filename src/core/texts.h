@@ -11,6 +11,17 @@ inline constexpr const char* kRewardedAdUnit = "rewarded-unit";
 
 // The store page the rate prompt opens.
 inline constexpr const char* kStoreLink = "https://play.google.com/store/apps/details?id=com.hingefight.game";
+// The menu's links: social pages, promotion pages, the privacy policy and the terms of use.
+inline constexpr const char* kLinkDiscord = "https://discord.gg/hingefight";
+inline constexpr const char* kLinkTiktok = "https://www.tiktok.com/@hingefight";
+inline constexpr const char* kLinkInstagram = "https://www.instagram.com/hingefight";
+inline constexpr const char* kLinkTwitter = "https://twitter.com/hingefight";
+inline constexpr const char* kLinkYoutube = "https://www.youtube.com/@hingefight";
+inline constexpr const char* kLinkPromotion = "https://www.hingefight.com/more";
+inline constexpr const char* kLinkPromotion2019 = "https://www.hingefight.com/more/2019";
+inline constexpr const char* kLinkPromotionR = "https://www.hingefight.com/more/r";
+inline constexpr const char* kLinkPrivacy = "https://www.hingefight.com/privacy";
+inline constexpr const char* kLinkTerms = "https://www.hingefight.com/terms";
 // Texts of the match scene.
 inline constexpr const char* kTextReady = "READY";
 inline constexpr const char* kTextGo = "GO!";
@@ -106,6 +117,32 @@ inline constexpr const char* kTextRuleDamage = "DAMAGE";
 inline constexpr const char* kTextRuleJumpTime = "JUMP TIME";
 inline constexpr const char* kTextRuleJumpForce = "JUMP FORCE";
 inline constexpr const char* kTextLevelLabel = "LEVEL";
+// Settings, audio, consent and quit.
+inline constexpr const char* kTextSettingsOpen = "SETTINGS";
+inline constexpr const char* kTextSettingsClose = "CLOSE";
+inline constexpr const char* kTextAudio = "AUDIO";
+inline constexpr const char* kTextDiscord = "DISCORD";
+inline constexpr const char* kTextTiktok = "TIKTOK";
+inline constexpr const char* kTextYoutube = "YOUTUBE";
+inline constexpr const char* kTextInstagram = "INSTAGRAM";
+inline constexpr const char* kTextTwitter = "TWITTER";
+inline constexpr const char* kTextPrivacy = "PRIVACY";
+inline constexpr const char* kTextQuit = "QUIT";
+inline constexpr const char* kTextMusic = "MUSIC";
+inline constexpr const char* kTextEffects = "SOUND EFFECTS";
+inline constexpr const char* kTextConsentTitle = "ADVERTS AND YOUR DATA";
+inline constexpr const char* kTextConsentBody[3] = {"MAY OUR ADVERT PARTNER SHOW YOU ADVERTS",
+                                                   "PICKED FOR YOU FROM YOUR DATA? IF NOT, YOU",
+                                                   "SEE ADVERTS THAT DO NOT USE YOUR DATA."};
+inline constexpr const char* kTextConsentAccept = "YES, PICKED FOR ME";
+inline constexpr const char* kTextConsentRefuse = "NO THANKS";
+inline constexpr const char* kTextPrivacyPolicy = "PRIVACY POLICY";
+inline constexpr const char* kTextTerms = "TERMS OF USE";
+inline constexpr const char* kTextQuitQuestion = "QUIT THE GAME?";
+inline constexpr const char* kTextQuitAccept = "QUIT";
+inline constexpr const char* kTextQuitCancel = "STAY";
+// The menu operation the consent answer calls 0.1 s after it (a refresh of the gold shown).
+inline constexpr const char* kConsentFollowUp = "showGold";
 
 // The level editor.
 inline constexpr const char* kTextBlankMapName = "";  // a map without a file shows no name

@@ -6,6 +6,7 @@
 #include "core/game_modes.h"
 #include "core/names.h"
 #include "core/store_keys.h"
+#include "core/texts.h"
 #include "menu/unlockables.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
@@ -14,6 +15,7 @@
 #include "platform/store/prefs.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/dropdown.h"
+#include "platform/ui/slider.h"
 
 namespace hf {
 
@@ -41,9 +43,11 @@ void MenuManager::play(const std::shared_ptr<AudioClip>& clip, float scale) {
 
 void MenuManager::answer(int accepted) {
   Prefs::set_int(strings::kKeyConsentAnswer, accepted);
-  Prefs::set_int(strings::kKeyConsentDecided, 1);
+  // Nothing here waits on the follow-up.
+  invoke(strings::kConsentFollowUp, 0.1f, [this] { showGold(); });
   GameManager* gm = GameManager::get();
   if (gm) gm->ActiveAd = true;
+  Prefs::set_int(strings::kKeyConsentDecided, 1);
   Prefs::save();
   if (gm) gm->activateAd();
   if (gdprAff) gdprAff->set_active(false);
@@ -63,6 +67,8 @@ void MenuManager::start() {
   if (updateCheck) updateCheck->set_active(true);
   invoke("takeData", 0.1f, [this] { takeData(); });
   invoke("activate", 0.7f, [this] { activate(); });
+  if (UiSlider* b = musicBar.get()) b->add_listener([this](float v) { SetMusicVolume(v); });
+  if (UiSlider* b = seBar.get()) b->add_listener([this](float v) { SetEffectsVolume(v); });
   files::level_dir();
   saveMaps = files::list_levels();
   for (int side = 0; side < 2; ++side) {
@@ -125,6 +131,8 @@ void MenuManager::takeData() {
   tourStage = std::max(0, Prefs::get_int(strings::kKeyTournament, 0)) / 5 + 1;
   gm->nombreParty = 0;
   gm->VictoryPl.fill(0);
+  if (UiSlider* b = musicBar.get()) b->set_value(VolumeMusic * 5);
+  if (UiSlider* b = seBar.get()) b->set_value(VolumeSoundEffect * 4);
   for (int side = 0; side < 2; ++side) {
     refresh_preview(side);
     SetOutline(side);

@@ -13,6 +13,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "menu/popup_tween.h"
 
 namespace hf {
 
@@ -23,6 +24,7 @@ class Unlockables;
 struct AudioSource;
 struct UiDropdown;
 struct UiImage;
+struct UiSlider;
 struct UiText;
 
 class MenuManager : public Behaviour<MenuManager> {
@@ -220,11 +222,67 @@ class MenuManager : public Behaviour<MenuManager> {
   void swapWithAds();
   void showVideoOtherOption(int opt);
 
+  // ---- audio page ---------------------------------------------------------------------------
+  Ref<UiSlider> musicBar, seBar;     // 0-1: music volume x 5, effects volume x 4
+  Ref<UiImage> MusicImage, SFImage;  // the bars' filled images
+  float memoSlide = 0.125f;          // effects volume at the last bar change
+  Ref<GameObject> ParamMusic, Sound;
+  std::shared_ptr<AudioClip> Bip2;
+  void audioSettings();
+  void removeAudioSettings();
+  void SetMusicVolume(float value);
+  void SetEffectsVolume(float value);
+
+  // ---- links, privacy, quit and the side panel --------------------------------------------
+  Ref<GameObject> QuitWindow;
+  // The settings button's states: the first shown while the side panel is open, the second
+  // while it is closed.
+  std::array<Ref<GameObject>, 2> optionButton;
+  void Discord();
+  void Tiktok();
+  void Insta();
+  void Twitter();
+  void Youtube();
+  void ZV();
+  void ZV2019();
+  void ZVR();
+  void PrivacyPolicies();
+  void Terms();
+  void PrivacyButton();
+  void quitButton();
+  void CancelQuit();
+  void AcceptQuit();
+  void ShowQuitWindow();
+  void ShowSettingsPannel();
+  void HideSettingsPannel();
+  void Option();
+
+  // ---- social pop-ups -------------------------------------------------------------------------
+  enum Popup { kTiktok, kDiscord, kYoutube, kInstagram, kTweeter, kAnnouncement, kPopupCount };
+  std::array<PopupParts, kPopupCount> popups;
+  void ShowTiktokPopup() { show_social(kTiktok); }
+  void ShowDiscordPopup() { show_social(kDiscord); }
+  void ShowYoutubePopup() { show_social(kYoutube); }
+  void ShowInstagramPopup() { show_social(kInstagram); }
+  void ShowTweeterPopup() { show_social(kTweeter); }
+  void ShowAnnouncementPopup() { show_social(kAnnouncement); }
+  void HideTiktokPopup() { hide_social(kTiktok); }
+  void HideDiscordPopup() { hide_social(kDiscord); }
+  void HideYoutubePopup() { hide_social(kYoutube); }
+  void HideInstagramPopup() { hide_social(kInstagram); }
+  void HideTweeterPopup() { hide_social(kTweeter); }
+  void HideAnnouncementPopup() { hide_social(kAnnouncement); }
+
   // Plays a clip on the effects source at the effects volume times scale.
   void play(const std::shared_ptr<AudioClip>& clip, float scale = 1);
 
  private:
   void answer(int accepted);
+  void beep();
+  void open_link_with_sound(const char* url);
+  void show_option_states();
+  void show_social(Popup p);
+  void hide_social(Popup p);
   void mode_button(const ModeRow& row, int param);
   void slot_defaults(int code, int previous);
   void show_column(int side);

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/game_modes.h"
 #include "core/names.h"
+#include "core/texts.h"
 #include "menu/menu_manager.h"
 #include "menu/menu_select.h"
 #include "platform/engine/engine.h"
@@ -65,6 +66,9 @@ void MenuManager::TouchButton(Vec2 screen) {
     BarreDeVie = !BarreDeVie;
     SetHealthBar(BarreDeVie);
   }
+  if (name == n::kMenuLinkBadges[0]) open_link_with_sound(n::kLinkYoutube);
+  if (name == n::kMenuLinkBadges[1]) open_link_with_sound(n::kLinkTwitter);
+  if (name == n::kMenuLinkBadges[2]) open_link_with_sound(n::kLinkInstagram);
   for (int side = 0; side < 2; ++side) {
     if (name != (side == 0 ? n::kMenuOutlineLeft : n::kMenuOutlineRight)) continue;
     // Ignored while the column's type list is open over it.
@@ -87,6 +91,7 @@ void MenuManager::TouchButton(Vec2 screen) {
     SetLeftOption(LeftUser);
     play(ButtonPress6);
   }
+  if (name == n::kMenuLinkBadges[3]) open_link_with_sound(n::kLinkTiktok);
 }
 
 int& MenuManager::outline_of(int slot) {

@@ -29,6 +29,15 @@ inline const Point kRules{410, 1020, 410, 1860};
 // Cells of the item page: colour codes '7' and 'F', weapon 5, accessory 3.
 inline const Point kColour7{1625, 870, 540, 1430}, kColourF{1245, 490, 350, 860};
 inline const Point kWeapon5{1484, 870, 409, 1498}, kHat3{960, 870, 860, 1620};
+// The main page's settings corner: the open (and close) button and the side panel's eight
+// buttons once it is open, top to bottom; the audio page's way back; the quit window's two
+// answers; the consent panel's refusal.
+inline const Point kSettings{1750, 70, 910, 70};
+inline const Point kPanelAudio{1810, 900, 970, 1320}, kPanelDiscord{1810, 800, 970, 1220};
+inline const Point kPanelPrivacy{1810, 300, 970, 720}, kPanelQuit{1810, 200, 970, 620};
+inline const Point kAudioBack{140, 1020, 140, 1860};
+inline const Point kQuitStay{770, 430, 350, 850}, kQuitAccept{1150, 430, 730, 850};
+inline const Point kConsentRefuse{1202, 453, 782, 873};
 inline const Point kPause{960, 1020, 0, 0, true}, kPauseHome{960, 390, 0, 0, true};
 
 // "TIME tap X Y" for a window of width x height pixels.

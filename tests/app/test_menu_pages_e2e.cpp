@@ -36,6 +36,10 @@ TEST(MenuPages, EveryPageIsPicturedAtBothWindowShapes) {
        {{1, kTwoPlayers}, {1.5, kLeftPaintAll}, {2, kColour7}, {2.5, kLeftPaintParts}, {3, kColourF}, {3.5, kLeftTorso},
         {4, kLeftWeapon}, {4.5, kWeapon5}, {5, kLeftHat}, {5.5, kHat3}}},
       {"rules", false, {{1, kTwoPlayers}, {2, kRules}}},
+      {"settings_panel", false, {{1, kSettings}}},
+      {"audio", false, {{1, kSettings}, {2.5, kPanelAudio}}},
+      {"consent", false, {{1, kSettings}, {2.5, kPanelPrivacy}}},
+      {"quit_window", false, {{1, kSettings}, {2.5, kPanelQuit}}},
   };
   const fs::path review = HF_MENU_REVIEW_DIR;
   fs::create_directories(review);

@@ -42,5 +42,8 @@ void build_weapon_page(GameObject* canvas, MenuManager& mm);
 void build_rules_page(GameObject* canvas, MenuManager& mm);
 void build_shop_page(GameObject* canvas, MenuManager& mm);
 void build_service_objects(GameObject* canvas, MenuManager& mm);
+// The settings corner, the audio page, the consent panel and the quit window.
+void build_settings_panels(GameObject* canvas, MenuManager& mm);
+void build_link_badges(GameObject* setup_page);
 
 }  // namespace hf::assets::menu

@@ -110,6 +110,8 @@ void build_menu_scene() {
   menu::build_rules_page(canvas, *mm);
   menu::build_shop_page(canvas, *mm);
   menu::build_service_objects(canvas, *mm);
+  menu::build_link_badges(mm->screenMapSelect.get());
+  menu::build_settings_panels(canvas, *mm);
   mm->Transition = cover(canvas, "Transition", Color{0, 0, 0, 0.15f});
   mm->blackCubeImage = cover(canvas, "BlackCube", Color{0, 0, 0, 0.85f});
   mm->TransitionScene = cover(canvas, "TransitionScene", Color{0, 0, 0, 1});

@@ -12,6 +12,7 @@ namespace hf {
 namespace {
 struct LinkHook {
   std::function<bool(std::string_view)> fn;
+  std::vector<std::string> opened;
 };
 // Without an engine there is no hook: the link goes to the opener.
 std::function<bool(std::string_view)> hook() {
@@ -32,8 +33,9 @@ bool open_link(std::string_view fixed_url) {
     log::error("refusing to open a link that is not a plain https address");
     return false;
   }
-  if (auto h = hook()) return h(fixed_url);
   std::string url(fixed_url);
+  if (has_engine()) engine().service<LinkHook>().opened.push_back(url);
+  if (auto h = hook()) return h(fixed_url);
   if (SDL_OpenURL(url.c_str()) != 0) {
     log::error("cannot open link ", url, ": ", SDL_GetError());
     return false;
@@ -42,5 +44,10 @@ bool open_link(std::string_view fixed_url) {
 }
 
 void set_link_hook(std::function<bool(std::string_view)> h) { engine().service<LinkHook>().fn = std::move(h); }
+
+const std::vector<std::string>& opened_links() {
+  static const std::vector<std::string> none;
+  return has_engine() ? engine().service<LinkHook>().opened : none;
+}
 
 }  // namespace hf

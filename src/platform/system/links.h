@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace hf {
 
@@ -14,5 +16,7 @@ bool link_acceptable(std::string_view url);
 // Tests and headless runs: when set, the hook receives the link instead of the opener, for the
 // life of the current engine.
 void set_link_hook(std::function<bool(std::string_view)> hook);
+// Every link handed to the opener or the hook by the current engine, in order (for --json).
+const std::vector<std::string>& opened_links();
 
 }  // namespace hf

@@ -6,6 +6,7 @@
 #include "platform/engine/engine.h"
 #include "platform/system/event.h"
 #include "platform/system/links.h"
+#include "platform/system/quit.h"
 #include "platform/system/main_thread.h"
 #include "platform/system/system.h"
 
@@ -71,6 +72,20 @@ TEST(Links, OnlyPlainHttpsLinksReachTheOpener) {
   // ";" is a legal URL character: the link reaches the opener whole, as one argument.
   EXPECT_TRUE(open_link("https://example.com/a;b"));
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/privacy", "https://example.com/a;b"}));
+  // The run's record (printed by --json) holds the same, refused links left out.
+  EXPECT_EQ(opened_links(), opened);
+}
+
+TEST(Quit, AQuitAskedBelongsToTheEngineThatAsked) {
+  {
+    Engine eng;
+    EXPECT_FALSE(quit_requested());
+    request_quit();
+    EXPECT_TRUE(quit_requested());
+  }
+  Engine next;
+  EXPECT_FALSE(quit_requested());
+  EXPECT_TRUE(opened_links().empty());
 }
 
 TEST(MainThreadQueue, CallsFromAnyThreadRunInOrderAtThePump) {
