@@ -32,7 +32,7 @@ inline const Point kWeapon5{1484, 870, 409, 1498}, kHat3{960, 870, 860, 1620};
 // The main page's settings corner: the open (and close) button and the side panel's eight
 // buttons once it is open, top to bottom; the audio page's way back; the quit window's two
 // answers; the consent panel's refusal.
-inline const Point kSettings{1750, 70, 910, 70};
+inline const Point kSettings{170, 1020, 170, 1860};
 inline const Point kPanelAudio{1810, 900, 970, 1320}, kPanelDiscord{1810, 800, 970, 1220};
 inline const Point kPanelPrivacy{1810, 300, 970, 720}, kPanelQuit{1810, 200, 970, 620};
 inline const Point kAudioBack{140, 1020, 140, 1860};

@@ -29,6 +29,8 @@ constexpr float kConsentScale = 67.2f;
 const Color kBackdrop{0, 0, 0, 0.7f};
 const Color kWindowColour{0.1f, 0.12f, 0.2f, 1};
 constexpr float kTallBadgeX[4] = {-445, -285, 285, 445};
+// The open and close buttons share the main page's top-left corner, free in both window shapes.
+const UiRect kSettingsButton = UiRect::at({0, 1}, {170, -60}, {300, 90});
 
 // A button whose label size suits its own (scaled) rectangle.
 GameObject* scaled_button(GameObject* parent, const std::string& name, const std::string& text, const UiRect& r,
@@ -84,10 +86,10 @@ void build_settings_corner(GameObject* canvas, MenuManager& mm, SettingsMenu& sm
     sm.*row.field = b;
   }
   mm.Sound = sm.audioButton;
-  GameObject* open = button(corner, "SettingsButton", strings::kTextSettingsOpen, at({1, 0}, {-170, 70}, {300, 100}), [s] {
+  GameObject* open = button(corner, "SettingsButton", strings::kTextSettingsOpen, kSettingsButton, [s] {
     if (s) s->ShowSettingsPanel();
   });
-  GameObject* close = button(corner, "CroixButton", strings::kTextSettingsClose, at({1, 0}, {-170, 70}, {300, 100}), [s] {
+  GameObject* close = button(corner, "CroixButton", strings::kTextSettingsClose, kSettingsButton, [s] {
     if (s) s->HideSettingsPanel();
   });
   close->set_active(false);
