@@ -11,6 +11,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/system/links.h"
 #include "platform/system/quit.h"
+#include "platform/system/system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/slider.h"
@@ -354,6 +355,19 @@ TEST_F(SettingsPanels, AnAnswerStoresItsKeysAndClosesTheConsentPanel) {
     EXPECT_EQ(Prefs::get_int("consentDecided", -1), 1);
     EXPECT_FALSE(gm->ActiveAd) << "handed to the advertising layer";
   }
+}
+
+TEST_F(SettingsPanels, AnUndecidedPlayerOfAConsentLanguageIsAskedWhenTheMenuOpens) {
+  EXPECT_FALSE(shown(mm->gdprAff)) << "not a consent language";
+  struct Language {
+    Language() { set_language_override("German"); }
+    ~Language() { set_language_override(std::nullopt); }
+  } german;
+  open_menu();
+  EXPECT_TRUE(shown(mm->gdprAff));
+  mm->AcceptGDPR();
+  open_menu();
+  EXPECT_FALSE(shown(mm->gdprAff)) << "decided";
 }
 
 TEST_F(SettingsPanels, TheConsentButtonsOfThePanelAnswerAndGiveTheSettingsBack) {

@@ -2,6 +2,7 @@
 // page, the consent panel, the quit window and the set-up page's link badges.
 #include "assets/menu/menu_parts.h"
 #include "assets/sounds/clips.h"
+#include "core/game_manager.h"
 #include "core/names.h"
 #include "core/texts.h"
 #include "menu/menu_manager.h"
@@ -212,6 +213,10 @@ void build_settings_panels(GameObject* canvas, MenuManager& mm) {
   sm->gdprPopup = pg->gdprMenu;
   build_quit_window(canvas, mm, *qt, corner);
   mm.Bip2 = clip(ClipRole::Countdown);
+  // The game state asks its consent question when it is made, before this scene's panel
+  // exists: asked again now, the panel shows for an undecided player (the adverts wait for the
+  // answer) and a decided one starts the adverts as before (they start once).
+  if (GameManager* gm = GameManager::get()) gm->CheckConsent();
 }
 
 }  // namespace hf::assets::menu
