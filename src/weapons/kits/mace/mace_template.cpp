@@ -57,7 +57,7 @@ GameObject* build_mace(GameObject* parent) {
   SpriteRenderer* spikes = add_sprite(root, "Spikes", {0, kHandleLength}, {1, 1}, Color::rgb8(170, 174, 184),
                                       kKitSorting + 1);
   spikes->shape = SpriteShape::Polygon;
-  const float r = kHeadRadius * 1.45f, w = kHeadRadius * 0.55f;
+  const float r = kHeadRadius * 1.7f, w = kHeadRadius * 0.6f;
   spikes->points = {{0, r}, {w, w}, {r, 0}, {w, -w}, {0, -r}, {-w, -w}, {-r, 0}, {-w, w}};
   SpriteRenderer* ball = add_sprite(root, "Ball", {0, kHandleLength}, {kHeadRadius * 2, kHeadRadius * 2},
                                     Color::white(), kKitSorting + 2);

@@ -14,7 +14,7 @@ namespace mace_tuning {
 inline constexpr float kMass = 0.45f;          // kilograms
 inline constexpr float kManiment = 1800;       // handling: newtons per unit of stick, x the step length
 inline constexpr float kHandleLength = 0.7f;   // metres from the grip to the head's centre
-inline constexpr float kHeadRadius = 0.2f;     // metres
+inline constexpr float kHeadRadius = 0.24f;    // metres
 inline constexpr float kHingeLimit = 100;      // degrees either way of the hand
 inline constexpr int kDuration = 60;           // ActiveDuration: the longest flight, physics steps
 inline constexpr int kCooldown = 120;          // physics steps
