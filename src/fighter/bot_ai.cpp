@@ -30,9 +30,8 @@ bool grounded(const PlayerDirection* p) { return p->DirectionHaut == 1; }
 
 // Whether the fighter's weapon kit shoots against its aim.
 bool fires_against_aim(const PlayerDirection* p) {
-  for (auto* c : p->game_object()->get_components_in_children<Component>(false))
-    if (auto* kit = dynamic_cast<WeaponControllerMark*>(c)) return kit->firesAgainstAim;
-  return false;
+  auto* kit = p->game_object()->get_component_in_children<WeaponControllerMark>(false);
+  return kit && kit->firesAgainstAim;
 }
 
 // The rung for an enemy at squared distance d2 on the right; mirrored for the left.

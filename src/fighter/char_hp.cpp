@@ -95,7 +95,7 @@ void CharHP::ApplyDamage(float damage) {
         list->StickmanRemoved();
       }
       for (auto* c : fighter_root()->get_components_in_children<Component>(true))
-        if (dynamic_cast<WeaponControllerMark*>(c)) {
+        if (component_cast<WeaponControllerMark>(c)) {
           c->set_enabled(false);
           break;
         }

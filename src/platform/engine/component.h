@@ -1,9 +1,12 @@
 // Behaviour components and their callbacks.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
@@ -15,6 +18,21 @@ class Collider2D;
 struct Collision2D;
 
 using RoutineId = uint64_t;
+
+namespace detail {
+// The number of a concrete component type, given the first time one of that type is attached.
+uint32_t component_type_number(const std::type_info& type);
+
+// Whether each concrete component type (by its number) is a T, and where the T sits in it.
+// Filled in on the first cast to T of a component of that type, so that later casts never
+// walk the type's bases nor compare type names. Objects are only touched from the main thread.
+template <class T>
+struct ComponentCast {
+  static constexpr int32_t kUnknown = INT32_MIN, kNotT = INT32_MIN + 1;
+  // Per type number: kUnknown, kNotT, or the byte offset from the Component to the T.
+  static inline std::vector<int32_t> offsets;
+};
+}  // namespace detail
 
 class Component : public EngineObject {
  public:
@@ -86,7 +104,30 @@ class Component : public EngineObject {
   bool started_ = false;
   bool enable_sent_ = false;  // on_enable delivered without a matching on_disable
   bool destroy_pending_ = false;
+  uint32_t type_number_ = UINT32_MAX;  // of its concrete type, set when it is attached
+
+  template <class T>
+  friend T* component_cast(Component* c);
 };
+
+template <class T>
+T* component_cast(Component* c) {
+  if (!c) return nullptr;
+  using Cast = detail::ComponentCast<T>;
+  if (c->type_number_ == UINT32_MAX) return dynamic_cast<T*>(c);  // not attached yet
+  if (c->type_number_ >= Cast::offsets.size()) Cast::offsets.resize(c->type_number_ + 1, Cast::kUnknown);
+  int32_t& offset = Cast::offsets[c->type_number_];
+  if (offset == Cast::kUnknown) {
+    T* t = dynamic_cast<T*>(c);
+    offset = t ? static_cast<int32_t>(reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c))
+               : Cast::kNotT;
+  }
+  if (offset == Cast::kNotT) return nullptr;
+  if constexpr (std::is_base_of_v<Component, T>)
+    return static_cast<T*>(c);
+  else  // an interface beside Component: the same place in every object of the type
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+}
 
 // Base for game components that can be cloned with their object tree.
 template <class Derived>

@@ -1,6 +1,7 @@
 #include "platform/engine/object.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/engine/component.h"
 #include "platform/engine/engine.h"
@@ -255,6 +256,13 @@ GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(st
 
 GameObject::~GameObject() = default;
 
+uint32_t detail::component_type_number(const std::type_info& type) {
+  // Keyed by the type's identity, not its name: a type that had two records would only get
+  // two numbers, each with its own correct entries in the lookup tables.
+  static std::unordered_map<const std::type_info*, uint32_t> numbers;
+  return numbers.try_emplace(&type, static_cast<uint32_t>(numbers.size())).first->second;
+}
+
 bool GameObject::component_dead(const Component* c) { return c->destroy_pending_ && !c->owner_; }
 
 void GameObject::set_layer(int layer) { layer_ = std::clamp(layer, 0, 31); }
@@ -267,6 +275,7 @@ void GameObject::set_layer_recursive(int layer) {
 void GameObject::attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
   Component* raw = c.get();
+  raw->type_number_ = detail::component_type_number(typeid(*raw));
   components_.push_back(std::move(c));
   engine().on_component_attached(raw);
 }

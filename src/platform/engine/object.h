@@ -17,6 +17,11 @@ class Component;
 class GameObject;
 class Scene;
 
+// `c` as a T, or null when it is not one: dynamic_cast for components without its cost (defined
+// in component.h).
+template <class T>
+T* component_cast(Component* c);
+
 // Position, rotation about z (degrees) and scale, local to the parent. World values follow
 // the parent chain: position through the full scale-rotate-translate of each parent,
 // rotation as the sum of rotations, scale as the product of scales.
@@ -137,15 +142,15 @@ class GameObject final : public EngineObject {
   }
   template <class T>
   T* get_component() const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !component_dead(c.get())) return t;
+    for (size_t i = 0; i < components_.size(); ++i)
+      if (T* t = component_as<T>(i)) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> get_components() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !component_dead(c.get())) out.push_back(t);
+    for (size_t i = 0; i < components_.size(); ++i)
+      if (T* t = component_as<T>(i)) out.push_back(t);
     return out;
   }
   // Searches this object, then its parents.
@@ -187,6 +192,13 @@ class GameObject final : public EngineObject {
     for (auto* ch : children_) ch->collect_in_children<T>(out, include_inactive);
   }
   static bool component_dead(const Component* c);
+  // Component i as a T, or null when it is not one or is already gone.
+  template <class T>
+  T* component_as(size_t i) const {
+    Component* c = components_[i].get();
+    T* t = component_cast<T>(c);
+    return t && !component_dead(c) ? t : nullptr;
+  }
   void attach(std::unique_ptr<Component> c);
   void refresh_active(bool parent_active);
 
@@ -205,3 +217,6 @@ class GameObject final : public EngineObject {
 };
 
 }  // namespace hf
+
+// The lookups above need the component type itself.
+#include "platform/engine/component.h"

@@ -72,10 +72,10 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
   for (auto& r : adopted) {
     Component* c = r.get();
     if (!c || !live(c)) continue;
-    if (auto* rb = dynamic_cast<Rigidbody2D*>(c)) add_body(*rb);
-    else if (auto* col = dynamic_cast<Collider2D*>(c)) add_collider(*col);
-    else if (auto* j = dynamic_cast<Joint2D*>(c)) add_joint(*j);
-    else if (auto* e = dynamic_cast<Effector2D*>(c)) add_effector(*e);
+    if (auto* rb = component_cast<Rigidbody2D>(c)) add_body(*rb);
+    else if (auto* col = component_cast<Collider2D>(c)) add_collider(*col);
+    else if (auto* j = component_cast<Joint2D>(c)) add_joint(*j);
+    else if (auto* e = component_cast<Effector2D>(c)) add_effector(*e);
   }
 }
 
@@ -311,11 +311,11 @@ void PhysicsWorld::create_body(Rigidbody2D& rb) {
 
 void PhysicsWorld::claim_colliders(Rigidbody2D& rb, GameObject* o) {
   for (auto& comp : o->components()) {
-    auto* c = dynamic_cast<Collider2D*>(comp.get());
+    auto* c = component_cast<Collider2D>(comp.get());
     if (c && c->link_.world == this && c->link_.rigidbody != &rb && live(c)) queue_collider(*c);
     // A nearer body below keeps its own colliders.
     if (o != rb.game_object())
-      if (auto* other = dynamic_cast<Rigidbody2D*>(comp.get()); other && live(other)) return;
+      if (auto* other = component_cast<Rigidbody2D>(comp.get()); other && live(other)) return;
   }
   for (GameObject* ch : o->children())
     if (ch->active_in_hierarchy()) claim_colliders(rb, ch);
@@ -359,7 +359,7 @@ void PhysicsWorld::destroy_body(Rigidbody2D& rb, bool notify) {
 Rigidbody2D* PhysicsWorld::find_body(const Collider2D& c) const {
   for (const GameObject* o = c.game_object(); o; o = o->parent_object())
     for (auto& comp : o->components())
-      if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->link_.body && rb->link_.world == this && live(rb))
+      if (auto* rb = component_cast<Rigidbody2D>(comp.get()); rb && rb->link_.body && rb->link_.world == this && live(rb))
         return rb;
   return nullptr;
 }
@@ -881,7 +881,7 @@ void PhysicsWorld::apply_effectors() {
     if (!e || !live(e)) continue;
     touched_.clear();
     for (auto& comp : e->game_object()->components()) {
-      auto* zone = dynamic_cast<Collider2D*>(comp.get());
+      auto* zone = component_cast<Collider2D>(comp.get());
       if (!zone || !zone->trigger_) continue;
       for (b2Fixture* f : zone->link_.fixtures) {
         if (!f->GetBody()->IsEnabled()) continue;

@@ -98,16 +98,16 @@ void Canvas::draw_overlay(DrawList& out, const Viewport& vp) {
     const ClipRect* clip = n.clipped || fill_window ? &px : nullptr;
     Color tint = Color::white();
     for (auto& c : n.object->components())
-      if (auto* h = dynamic_cast<UiPointerHandler*>(c.get()); h && c->enabled()) {
+      if (auto* h = component_cast<UiPointerHandler>(c.get()); h && c->enabled()) {
         tint = h->tint();
         break;
       }
     for (auto& c : n.object->components()) {
       if (!c->enabled() || c->destroy_pending()) continue;
-      if (auto* img = dynamic_cast<UiImage*>(c.get())) {
+      if (auto* img = component_cast<UiImage>(c.get())) {
         out.set_state(reinterpret_cast<uintptr_t>(img), clip);
         img->draw(out, n.frame, to_px, tint, clip);
-      } else if (auto* txt = dynamic_cast<UiText*>(c.get())) {
+      } else if (auto* txt = component_cast<UiText>(c.get())) {
         out.set_state(reinterpret_cast<uintptr_t>(txt), clip);
         txt->draw(out, n.frame, to_px);
       }

@@ -19,8 +19,8 @@ constexpr float kDragThreshold = 12;  // logical pixels a finger moves before a 
 bool takes_taps(const GameObject* o) {
   for (auto& c : o->components()) {
     if (!c->enabled() || c->destroy_pending()) continue;
-    if (auto* i = dynamic_cast<const UiImage*>(c.get()); i && i->raycast_target) return true;
-    if (auto* t = dynamic_cast<const UiText*>(c.get()); t && t->raycast_target) return true;
+    if (auto* i = component_cast<const UiImage>(c.get()); i && i->raycast_target) return true;
+    if (auto* t = component_cast<const UiText>(c.get()); t && t->raycast_target) return true;
   }
   return false;
 }
@@ -66,7 +66,7 @@ GameObject* UiSystem::widget_at(Vec2 p) const {
 UiPointerHandler* UiSystem::handler_for(GameObject* target, Component** owner) const {
   for (GameObject* o = target; o; o = o->parent_object()) {
     for (auto& c : o->components())
-      if (auto* h = dynamic_cast<UiPointerHandler*>(c.get()); h && c->enabled() && !c->destroy_pending()) {
+      if (auto* h = component_cast<UiPointerHandler>(c.get()); h && c->enabled() && !c->destroy_pending()) {
         *owner = c.get();
         return h;
       }
@@ -109,7 +109,7 @@ void UiSystem::move(int finger, Vec2 p) {
     if (pr.finger != finger) continue;
     Vec2 delta = p - pr.last;
     pr.last = p;
-    auto* h = dynamic_cast<UiPointerHandler*>(pr.handler.get());
+    auto* h = component_cast<UiPointerHandler>(pr.handler.get());
     if (!h) return;
     if (!h->wants_drag() && (p - pr.start).length() > kDragThreshold) {
       // A press on a button inside a scroll view becomes a scroll.
@@ -133,7 +133,7 @@ void UiSystem::release(int finger, Vec2 p, bool cancelled) {
     if (presses_[i].finger != finger) continue;
     Press pr = presses_[i];
     presses_.erase(presses_.begin() + static_cast<long>(i));
-    auto* h = dynamic_cast<UiPointerHandler*>(pr.handler.get());
+    auto* h = component_cast<UiPointerHandler>(pr.handler.get());
     if (!h) return;
     PointerEvent ev{finger, p, pr.start, p - pr.last};
     h->pressed_ = false;
@@ -181,7 +181,7 @@ namespace ui {
 bool click(GameObject* w) {
   if (!w || !w->active_in_hierarchy()) return false;
   for (auto& c : w->components())
-    if (auto* h = dynamic_cast<UiPointerHandler*>(c.get()); h && c->enabled()) {
+    if (auto* h = component_cast<UiPointerHandler>(c.get()); h && c->enabled()) {
       UiFrame f;
       Vec2 centre = ui_frame_of(w, f) ? f.m.apply(f.centre()) : Vec2{};
       h->pointer_down({0, centre, centre, {}});

@@ -33,6 +33,16 @@ struct Linked : Behaviour<Linked> {
   std::vector<Ref<GameObject>> list;
 };
 
+// A lookup by a further base, an interface beside Component, lands on that part of the object.
+struct Marked {
+  virtual ~Marked() = default;
+  int mark = 7;
+};
+struct Loud : Recorder {};
+struct Both : Behaviour<Both>, Marked {
+  int own = 3;
+};
+
 struct EngineTest : ::testing::Test {
   Engine eng;
   std::vector<std::string> events;
@@ -237,6 +247,46 @@ TEST_F(EngineTest, FindByNameTagTypeAndInParentsAndChildren) {
   EXPECT_EQ(eng.find_objects_of_type<Recorder>().size(), 1u);
   EXPECT_EQ(eng.find_objects_of_type<Recorder>(true).size(), 2u);
   EXPECT_EQ(a->game_object()->get_components_in_children<Recorder>(true).size(), 2u);
+}
+
+TEST_F(EngineTest, ALookupFindsTheFirstComponentOfTheTypeOrOfATypeBuiltOnIt) {
+  // The same lookups on objects whose components come in other orders, and after one goes.
+  GameObject* first = eng.create_object("first");
+  Recorder* rec = first->add_component<Recorder>();
+  Both* both = first->add_component<Both>();
+  Loud* loud = first->add_component<Loud>();
+  GameObject* second = eng.create_object("second");
+  Loud* loud2 = second->add_component<Loud>();
+  Both* both2 = second->add_component<Both>();
+  struct Case {
+    GameObject* o;
+    Recorder* recorder;
+    Loud* loud;
+    Both* both;
+    size_t recorders;
+  };
+  for (const Case& c : {Case{first, rec, loud, both, 2}, Case{second, loud2, loud2, both2, 1}}) {
+    SCOPED_TRACE(c.o->name());
+    EXPECT_EQ(c.o->get_component<Recorder>(), c.recorder);
+    EXPECT_EQ(c.o->get_component<Loud>(), c.loud);
+    EXPECT_EQ(c.o->get_component<Both>(), c.both);
+    Marked* m = c.o->get_component<Marked>();
+    EXPECT_EQ(m, static_cast<Marked*>(c.both));
+    EXPECT_EQ(m->mark, 7);
+    EXPECT_EQ(c.o->get_component<Linked>(), nullptr);
+    EXPECT_EQ(c.o->get_components<Recorder>().size(), c.recorders);
+    EXPECT_EQ(c.o->get_components<Marked>(), std::vector<Marked*>{m});
+  }
+  eng.destroy(rec);
+  eng.destroy(both2);
+  frames(1);
+  EXPECT_EQ(first->get_component<Recorder>(), loud);
+  EXPECT_EQ(first->get_component<Marked>(), static_cast<Marked*>(both));
+  EXPECT_EQ(first->get_component<Both>()->own, 3);
+  EXPECT_EQ(second->get_component<Marked>(), nullptr);
+  EXPECT_EQ(second->get_component<Recorder>(), loud2);
+  Both* added = second->add_component<Both>();
+  EXPECT_EQ(second->get_component<Marked>(), static_cast<Marked*>(added));
 }
 
 TEST_F(EngineTest, TemplatesBuildConfigureThenWake) {
