@@ -23,7 +23,7 @@ inline constexpr int kTimeScan = 150;          // spacing: a spike every 6 steps
 inline constexpr Color kIce{0.6f, 0.9f, 1};
 inline constexpr assets::HitTuning kHead{0.1f, 9, 7, 6, 5};
 inline constexpr assets::BlastTuning kSlam{1.4f, 14, assets::HitTuning{0.12f, 12, 10, 10, 8}, kIce, 30};
-inline constexpr assets::BlastTuning kSpike{0.4f, 80, assets::HitTuning{0.04f, 5, 5, 4, 4}, kIce, 6};
+inline constexpr assets::BlastTuning kSpike{0.4f, 30, assets::HitTuning{0.04f, 5, 5, 4, 4}, kIce, 6};
 }  // namespace mace_tuning
 
 const WeaponData& mace_data();
