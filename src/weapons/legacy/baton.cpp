@@ -10,45 +10,25 @@ namespace hf {
 namespace {
 constexpr Color kReloadTint{0.7f, 0.7f, 0.7f, 1};
 constexpr int kHeld = 150;  // no aim is remembered and nothing arms above this count
-constexpr float kGrowth = 0.1f, kAnchorShift = -700, kShrink = 5;
-constexpr float kDamageGrowth = 0.0005f, kWeaponGrowth = 0.3f, kHeadGrowth = 0.5f, kLimbGrowth = 0.3f;
-constexpr float kImpactDelay = 0.2f, kSoundDelay = 0.2f;  // seconds
-constexpr float kContactVolume = 0.2f;
+constexpr float kGrowth = 0.1f;          // x scale per growth step
+constexpr float kDamageGrowth = 0.0005f;  // DAMAGE per growth step
+constexpr float kImpactDelay = 0.2f;      // seconds a hit pauses the growth
 
 bool is_ground(const GameObject& o) {
   // The map's tiles, platforms among them, carry the ground tags; movable blocks their own.
   return o.compare_tag(strings::kTagGround) || o.compare_tag(strings::kTagBounceGround) ||
          o.compare_tag(strings::kTagBlock);
 }
-bool is_impact(const GameObject& o) {
-  return o.compare_tag(strings::kTagHead) || o.compare_tag(strings::kTagLimb) || o.compare_tag(strings::kTagSmallLimb) ||
-         o.compare_tag(strings::kTagWeapon);
-}
 }  // namespace
 
 void baton::start() {
-  save_contact_values();
+  save_contact_values(dataWeapon.get());
   LegacySkeleton::tint(ImageIsReady.get(), IsBlue ? Color{0, 1, 1, 1} : Color{1, 1, 0, 1});
   sk.set_up(*this, true);
   // The anchor slides along the staff while it grows; the hand end of the joint must stay put,
   // or each slide would re-seat the joint wherever the staff has drifted to and the staff would
   // come loose from the hand for good.
   if (HingeJoint2D* j = jointMain1.get()) j->set_auto_configure_connected_anchor(false);
-}
-
-void baton::save_contact_values() {
-  if (CollisionWeapon* cw = dataWeapon.get())
-    weap = {cw->DAMAGE, cw->chocpowerMember, cw->chocpowerSmallMember, cw->chocpowerTete, cw->chocpowerWeapon};
-}
-
-void baton::restore_contact_values() {
-  if (CollisionWeapon* cw = dataWeapon.get()) {
-    cw->DAMAGE = weap[0];
-    cw->chocpowerMember = weap[1];
-    cw->chocpowerSmallMember = weap[2];
-    cw->chocpowerTete = weap[3];
-    cw->chocpowerWeapon = weap[4];
-  }
 }
 
 float baton::length() const { return transform().local_scale().x; }
@@ -92,27 +72,9 @@ void baton::fixed_update() {
 
 void baton::stretch() {
   if (Cooldown > elargeTime) {
-    if (!impact && !impactsol) {
-      set_length(length() + kGrowth);
-      if (HingeJoint2D* j = jointMain1.get()) j->set_anchor({j->anchor().x + elarge / kAnchorShift, 0});
-      elarge += expens;
-      if (CollisionWeapon* cw = dataWeapon.get()) {
-        cw->DAMAGE += kDamageGrowth;
-        cw->chocpowerWeapon += kWeaponGrowth;
-        cw->chocpowerTete += kHeadGrowth;
-        cw->chocpowerMember += kLimbGrowth;
-        cw->chocpowerSmallMember += kLimbGrowth;
-      }
-    } else if (impactsol) {
-      impactsol = false;
-      if (soundReady) {
-        soundReady = false;
-        if (!Contact.empty()) sk.play(Contact[static_cast<size_t>(rng().range(0, static_cast<int>(Contact.size())))], kContactVolume);
-        invoke("soundEmit", kSoundDelay, [this] { soundEmit(); });
-      }
-    }
+    grow_step(*this, transform(), jointMain1.get(), dataWeapon.get(), kGrowth, kDamageGrowth, sk.source.get());
   } else {
-    set_length(length() + (defautSize - length()) / kShrink);
+    shrink_step(transform());
   }
   if (Cooldown == static_cast<int>(elargeTime) - 10) {
     abilityElarg = false;
@@ -120,33 +82,14 @@ void baton::stretch() {
     if (Rigidbody2D* b = sk.rb.get()) b->set_constraints(b->constraints() & ~Constraints::FreezeRotation);
     set_length(kRestLength);
     ThrownPart::swap_layer(game_object(), false);
-    restore_contact_values();
+    restore_contact_values(dataWeapon.get());
   }
 }
 
 void baton::on_collision_stay(const Collision2D& c) {
   if (!abilityElarg || !c.game_object) return;
-  if (is_ground(*c.game_object)) {
-    if (c.contact_count > 0) {
-      Vec2 d = c.contacts[0].point - transform().position2();
-      const float len = d.length();
-      d = len > LegacySkeleton::kZeroLength ? d * (1 / len) : Vec2{};
-      for (Rigidbody2D* b : {corps1.get(), corps2.get(), tete.get()})
-        LegacySkeleton::shift(b, d * (pushForce * LegacySkeleton::kStep));
-    }
-    impactsol = true;
-  } else if (is_impact(*c.game_object)) {
-    impact = true;
-    if (!setIMpact) {
-      setIMpact = true;
-      invoke("setEl", kImpactDelay, [this] { setEl(); });
-    }
-  }
-}
-
-void baton::setEl() {
-  setIMpact = false;
-  impact = false;
+  staff_contact(*this, c, transform().position2(), is_ground(*c.game_object), pauses_growth(*c.game_object),
+                {corps1.get(), corps2.get(), tete.get()}, pushForce, kImpactDelay);
 }
 
 }  // namespace hf

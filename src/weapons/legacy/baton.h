@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
+#include "weapons/framework/staff_stretch.h"
 #include "weapons/legacy/legacy_skeleton.h"
 
 namespace hf {
 
 class CollisionWeapon;
 
-class baton : public Behaviour<baton> {
+class baton : public Behaviour<baton>, public StaffStretch {
  public:
   static constexpr int kReload = 200;
   static constexpr float kRestLength = 5.01f;  // the staff's x scale after every stretch
@@ -24,29 +25,19 @@ class baton : public Behaviour<baton> {
   Ref<Rigidbody2D> main1, main2, corps1, corps2, tete;
   Ref<HingeJoint2D> jointMain1;
   Ref<CollisionWeapon> dataWeapon;
-  std::array<float, 5> weap{};  // DAMAGE, chocpowerMember, chocpowerSmallMember, chocpowerTete, chocpowerWeapon
   float elargeTime = 130;
-  float expens = 0.1f;
   float pushForce = 0;
-  std::vector<std::shared_ptr<AudioClip>> Contact;
   std::shared_ptr<AudioClip> PowerAbility;
   Ref<SpriteRenderer> ImageIsReady;
   bool IsBlue = false;
 
   bool abilityElarg = false;
-  float elarge = 0;
-  float defautSize = 0;
-  bool impact = false, impactsol = false, setIMpact = false, soundReady = true;
 
   void start() override;
   void fixed_update() override;
   void on_collision_stay(const Collision2D& c) override;
-  void setEl();
-  void soundEmit() { soundReady = true; }
 
  private:
-  void save_contact_values();
-  void restore_contact_values();
   void stretch();
   void set_length(float x);
   float length() const;

@@ -103,7 +103,7 @@ namespace kits {
 namespace {
 constexpr TemplateDef kEffects[] = {{kPulseTemplate, build_pulse}};
 }  // namespace
-// Weapon 48 has no kit of its own yet; when it gets one, this test kit moves to another free number.
+// Stands in for the hoverboard, which the test build leaves out (see ../CMakeLists.txt).
 const KitRecord probe{48, "Hoverboard", {kKitTemplate, build_probe}, kEffects};
 }  // namespace kits
 

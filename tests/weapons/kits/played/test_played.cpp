@@ -76,6 +76,10 @@ constexpr KitPlay kKits[] = {
     {18, "Claw", "claw", "2.2 0 1 0\n2.8 0 release\n", 2.92, 0.02},
     // Swung at the opponent and let go: the blade grows and rolls along the ground into it.
     {42, "Circular saw", "circular_saw", "2.2 0 1 0.2\n2.5 0 release\n", 2.7, 0.02},
+    // Swung at the opponent and let go: the staff stretches into it.
+    {46, "Staff", "staff", "2.2 0 1 0.2\n2.8 0 release\n", 3.6, 0.02},
+    // Let go toward the opponent: the board goes under the feet and its jet rides into it.
+    {48, "Hoverboard", "hoverboard", "2.2 0 1 0.2\n2.5 0 release\n", 3.3, 0.05},
     // Thrown the way the stick points; a blue shell is steered on along the aim.
     {20, "Shell", "shell", "2.2 0 1 0\n2.5 0 release\n", 2.7, 0.02},
     // Held: arrows every 50 steps against the pull; let go: the burst of the power.
