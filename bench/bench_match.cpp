@@ -164,4 +164,4 @@ BENCHMARK(BM_MatchStepKit)->Arg(18)->Arg(40)->Unit(benchmark::kMicrosecond)->Min
 // The further kits.
 BENCHMARK(BM_MatchStepKit)->Arg(12)->Arg(13)->Arg(14)->Arg(15)->Arg(16)->Arg(17)->Arg(22)->Arg(24)->Arg(25)->Arg(26)->Arg(27)->Arg(28)->Arg(29)->Arg(30)->Arg(32)->Arg(33)->Arg(34)->Arg(36)->Arg(37)->Arg(38)->Arg(39)->Arg(41)->Arg(43)->Arg(44)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 // The further kits from the shuriken to the shield.
-BENCHMARK(BM_MatchStepKit)->Arg(7)->Arg(19)->Arg(31)->Arg(35)->Arg(45)->Arg(46)->Arg(48)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_MatchStepKit)->Arg(7)->Arg(19)->Arg(31)->Arg(35)->Arg(45)->Arg(46)->Arg(47)->Arg(48)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

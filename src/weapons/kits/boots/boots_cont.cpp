@@ -4,6 +4,7 @@
 #include "core/names.h"
 #include "platform/engine/engine.h"
 #include "weapons/framework/balance_scripts.h"
+#include "weapons/framework/foot_pair.h"
 #include "weapons/framework/team.h"
 
 namespace hf {
@@ -17,36 +18,12 @@ BootsCont::BootsCont() {
 void BootsCont::InitWeapon(Rigidbody2D* attachedMembre, int variance, PlayerDirection* playdirPl, int NumTeam,
                            int equipedPart) {
   WeaponController::InitWeapon(attachedMembre, variance, playdirPl, NumTeam, equipedPart);
-  for (auto& c : colWeap) {
-    if (!c || !c->impact) continue;
-    c->impact->set_force_magnitude(kImpactForce);
-    if (auto* circle = c->impact->game_object()->get_component<CircleCollider2D>()) circle->set_radius(kImpactRadius);
-  }
-  // The boots meet the walls and the ground.
-  GameObject* o = game_object();
-  o->set_layer(team::to_wall_layer(o->layer()));
-  // Each boot goes onto its own foot, wherever the kit was handed over.
-  PlayerDirection* owner = playDir.get();
-  for (int i = 0; i < 2; ++i) {
-    Rigidbody2D* boot = rbBoots[static_cast<size_t>(i)].get();
-    if (!boot) continue;
-    boot->game_object()->set_layer(o->layer());
-    if (Rigidbody2D* foot = owner ? owner->PiedsR[static_cast<size_t>(i)].get() : nullptr) {
-      boot->game_object()->transform().set_position(foot->position());
-      boot->game_object()->transform().set_rotation(foot->rotation());
-      boot->set_position(foot->position());
-      boot->set_rotation(foot->rotation());
-    }
-  }
-  if (owner) {
+  // The boots meet the walls and the ground; each goes onto its own foot, wherever the kit was
+  // handed over.
+  seat_on_feet(*this, playDir.get(), rbBoots, bootPied, kImpactForce, kImpactRadius);
+  if (PlayerDirection* owner = playDir.get())
     for (auto& leg : owner->jambes)
       if (leg) leg->revSpeed = kLegSwing;
-    for (auto& p : bootPied) {
-      if (!p) continue;
-      p->rg = owner->tete;
-      p->DirectionJoueur = owner;
-    }
-  }
   const std::pair<std::vector<Ref<SpriteRenderer>>*, const ColorSheme*> groups[] = {
       {&colTeamSP_1, colTeamSp_1}, {&colTeamSP_2, colTeamSp_2}, {&colTeamSP_3, colTeamSp_3}};
   for (auto [sprites, palette] : groups)
@@ -81,10 +58,7 @@ void BootsCont::activePower(int numAbility, int /*NumTeam*/) {
 
 void BootsCont::setAttack(bool state) { set_balance_scripts(playDir.get(), state); }
 
-void BootsCont::size() {
-  if (rbBoots[0] && rbBoots[1])
-    rbBoots[1]->transform().set_local_scale(rbBoots[0]->transform().local_scale());
-}
+void BootsCont::size() { match_pair_scale(rbBoots); }
 
 void BootsDash::activated(int timeAb, PlayerDirection* playdirPl, int numAbility, int TeamAb) {
   begin(timeAb, playdirPl, numAbility, TeamAb);
@@ -129,12 +103,7 @@ void BootsCol::on_collision_enter(const Collision2D& c) {
   }
   // Any contact of a boot, kick or not, gives the fighter its balance back.
   if (cont) cont->setAttack(true);
-  GameObject* other = c.game_object;
-  if (other && (other->compare_tag(strings::kTagGround) || other->compare_tag(strings::kTagBounceGround)) &&
-      other->layer() == layers::kLava && cc) {
-    cc->set_enabled(false);
-    invoke("reactiveCC", kLavaOffTime, [this] { reactiveCC(); });
-  }
+  if (c.game_object && lava_ground(*c.game_object)) collider_off_a_moment(*this, cc.get());
 }
 
 void BootsCol::exploseBoots() {

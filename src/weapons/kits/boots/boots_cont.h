@@ -68,8 +68,6 @@ class BootsDash : public BehaviourOf<BootsDash, KitAbility> {
 // On each boot: its contacts end the kick's loss of balance and set off the explosion.
 class BootsCol : public Behaviour<BootsCol> {
  public:
-  static constexpr float kLavaOffTime = 0.05f;  // seconds without a collider after touching lava ground
-
   Ref<BootsDash> bootsAttack;
   bool Boots1 = false;
   Ref<Collider2D> cc;

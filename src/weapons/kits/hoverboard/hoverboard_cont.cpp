@@ -6,6 +6,7 @@
 #include "core/names.h"
 #include "platform/engine/engine.h"
 #include "weapons/framework/collision_weapon.h"
+#include "weapons/framework/foot_pair.h"
 #include "weapons/kits/hoverboard/hoverboard_stance.h"
 
 namespace hf {
@@ -178,11 +179,6 @@ void overBoardCont::activePower(int numAbility, int /*NumTeam*/) {
   if (stance && ability(0)) ability(0)->activated(weapData ? weapData->duration(1) : 0, playDir.get(), TypeWeapon, numTeam);
 }
 
-void overBoardCont::collider_off_a_moment() {
-  if (cc) cc->set_enabled(false);
-  invoke("reactiveCC", kLavaOffTime, [this] { reactiveCC(); });
-}
-
 void overBoardCont::on_collision_enter(const Collision2D& c) {
   if (!c.game_object) return;
   const GameObject& o = *c.game_object;
@@ -190,13 +186,12 @@ void overBoardCont::on_collision_enter(const Collision2D& c) {
   if (stance && !switching() && part) {
     tG = true;
     rbGrab = c.rigidbody;
-  } else if (o.layer() == layers::kLava &&
-             (o.compare_tag(strings::kTagGround) || o.compare_tag(strings::kTagBounceGround))) {
-    collider_off_a_moment();
+  } else if (lava_ground(o)) {
+    collider_off_a_moment(*this, cc.get());
   } else if (o.compare_tag(strings::kTagWeapon)) {
     if (stance) energy -= kWeaponHitCost;
   } else if (switching() && part) {
-    collider_off_a_moment();
+    collider_off_a_moment(*this, cc.get());
   }
 }
 

@@ -32,7 +32,6 @@ class overBoardCont : public BehaviourOf<overBoardCont, KitController> {
   static constexpr float kCarrySquared = 5;       // square metres: a touched body within it is carried
   static constexpr float kCarry = 0.25f;          // of the board's velocity, each step
   static constexpr float kRiderGravity = 10;      // the owner's GravityForce while riding
-  static constexpr float kLavaOffTime = 0.05f;    // seconds the board's collider stays off
 
   std::array<Ref<HingeJoint2D>, 2> hj;  // the board to the hands when held, to the feet when ridden
   Ref<Rigidbody2D> rbBoard;
@@ -77,7 +76,6 @@ class overBoardCont : public BehaviourOf<overBoardCont, KitController> {
   void hold();
   void ride();
   void jet_look(float lifetime, Color c);
-  void collider_off_a_moment();
 };
 
 // The turbo: on its first use it makes the jet under the board; then it only counts down.

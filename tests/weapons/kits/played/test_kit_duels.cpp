@@ -24,7 +24,8 @@ constexpr KitDuel kKits[] = {
     {28, "guitar"},      {29, "grappling"},  {30, "pickaxe"},     {31, "sniper"},      {32, "ice_cream"},
     {33, "spear"},       {34, "lamp"},       {35, "sceptre"},     {36, "iron_hand"},   {37, "sword"},
     {38, "gauntlet"},    {39, "potion"},     {40, "boxing"},      {41, "magnet"},      {42, "circular_saw"},
-    {43, "saber"},       {44, "lance"},      {45, "shield"},      {46, "staff"},      {48, "hoverboard"},
+    {43, "saber"},       {44, "lance"},      {45, "shield"},      {46, "staff"},      {47, "wheel"},
+    {48, "hoverboard"},
 };
 
 // A bot can win with the kit: two level-2 bots, 5 seeds on the flat map and 5 on the towers'

@@ -78,6 +78,8 @@ constexpr KitPlay kKits[] = {
     {42, "Circular saw", "circular_saw", "2.2 0 1 0.2\n2.5 0 release\n", 2.7, 0.02},
     // Swung at the opponent and let go: the staff stretches into it.
     {46, "Staff", "staff", "2.2 0 1 0.2\n2.8 0 release\n", 3.6, 0.02},
+    // Let go toward the opponent: the rider's turbo rolls it into the opponent on one wheel.
+    {47, "Wheel", "wheel", "2.2 0 1 0\n2.5 0 release\n", 2.8, 0.05},
     // Let go toward the opponent: the board goes under the feet and its jet rides into it.
     {48, "Hoverboard", "hoverboard", "2.2 0 1 0.2\n2.5 0 release\n", 3.3, 0.05},
     // Thrown the way the stick points; a blue shell is steered on along the aim.
