@@ -13,6 +13,7 @@
 
 #include "app/run_binary.h"
 #include "assets/maps/map_table.h"
+#include "assets/weapon_table.h"
 
 using namespace hf::testing;
 
@@ -46,9 +47,8 @@ struct Sweep {
   std::vector<RunResult> results;
 };
 
-// `weapons` gives the weapons of a seed's match ("W1,W2,W3,W4"); empty draws them at random.
-Sweep sweep(const std::string& types, int seeds,
-            const std::function<std::string(int seed)>& weapons = [](int) { return std::string(); }) {
+// `weapons` gives the weapons of a map's and seed's match ("W1,W2,W3,W4").
+Sweep sweep(const std::string& types, int seeds, const std::function<std::string(int map, int seed)>& weapons) {
   Sweep s;
   std::vector<std::string> args;
   for (int map : built_in_numbers())
@@ -58,7 +58,7 @@ Sweep sweep(const std::string& types, int seeds,
       args.push_back("--map " + std::to_string(map) + " --seed " + std::to_string(seed) + " --types " + types +
                      " --teams 0,1,0,0 --health-bars on --matches 1 --seconds " +
                      std::to_string(static_cast<int>(kMatchLimit) + 5) + " --json");
-      if (const std::string w = weapons(seed); !w.empty()) args.back() += " --weapons " + w;
+      args.back() += " --weapons " + weapons(map, seed);
     }
   s.results = run_all(args);
   return s;
@@ -95,10 +95,16 @@ TEST(MapArenas, EveryBuiltInMapBuildsAnArenaOfItsOwn) {
   EXPECT_EQ(by_signature.size(), numbers.size());
 }
 
+// Both fighters carry weapon `w`.
+std::string both(int w) { return std::to_string(w) + "," + std::to_string(w) + ",0,0"; }
+
 // Two level-2 bots with health bars: on every map at least 4 seeds of 5 end with a winner
-// within the limit.
+// within the limit. Both carry the same weapon, every weapon in turn over the maps and seeds: a
+// lopsided pairing of two kits would measure the kits, not the map.
 TEST(MapArenas, BotMatchesEndWithAWinnerOnEveryMap) {
-  const Sweep s = sweep("3,3,-1,-1", kSeeds);
+  const Sweep s = sweep("3,3,-1,-1", kSeeds, [](int map, int seed) {
+    return both(1 + (map * kSeeds + seed - 1) % hf::assets::kWeaponCount);
+  });
   std::map<int, int> ended;
   std::string missing;
   for (size_t i = 0; i < s.results.size(); ++i) {
@@ -123,10 +129,7 @@ TEST(MapArenas, BotMatchesEndWithAWinnerOnEveryMap) {
 TEST(MapArenas, TheMapAloneRarelyKillsABot) {
   static constexpr int kWeaponBySeed[] = {2, 37};  // axe, sword: neither carries its bearer away
   constexpr int seeds = static_cast<int>(std::size(kWeaponBySeed));
-  const Sweep s = sweep("3,0,-1,-1", seeds, [](int seed) {
-    const std::string w = std::to_string(kWeaponBySeed[seed - 1]);
-    return w + "," + w + ",0,0";
-  });
+  const Sweep s = sweep("3,0,-1,-1", seeds, [](int, int seed) { return both(kWeaponBySeed[seed - 1]); });
   int bot_lost = 0;
   std::map<int, int> lost_on;
   std::string where;
