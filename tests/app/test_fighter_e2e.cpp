@@ -13,7 +13,8 @@ std::string after_go(double seconds) { return std::to_string(kHeldSeconds + seco
 
 nlohmann::json slot(const RunResult& r, int i) { return r.json["slots"][i]; }
 
-// On the flat map, where slot 1 starts at x = -2 with 34 m of ground to its left.
+// On the flat map, where slot 1 starts at x = -2 with 34 m of ground to its left, empty-handed:
+// this binary (the test build's) leaves weapon 47 without a kit.
 const std::string kFlat = " --map 0 --weapons 47,0,0,0";
 }  // namespace
 

@@ -119,14 +119,12 @@ TEST(MatchRun, EachSlotReportsTheKitItFightsWith) {
   EXPECT_EQ(r.json["slots"][0]["weapon"], 2);
   EXPECT_EQ(r.json["slots"][1]["weapon"], 6);
   EXPECT_TRUE(r.json["winner_team"].is_null());
-  // A number that has no kit yet mounts nothing; a random pick is always a number with a kit.
-  int none = 1;
-  while (none < hf::assets::kWeaponCount && hf::assets::has_kit(none)) ++none;
-  ASSERT_FALSE(hf::assets::has_kit(none));
-  auto bare = run_game("--data-dir " + dir.path().string() + kDuel + " --weapons " + std::to_string(none) +
-                       ",0,0,0 --seconds 1");
-  EXPECT_TRUE(bare.json["slots"][0]["weapon"].is_null());
-  const int drawn = bare.json["slots"][1]["weapon"];
+  // A random pick is always a number with a kit (a number without one, which mounts nothing, is
+  // shown by the test build's binary).
+  auto random = run_game("--data-dir " + dir.path().string() + kDuel + " --weapons 2,0,0,0 --seconds 1");
+  ASSERT_EQ(random.exit_code, 0) << random.out;
+  ASSERT_TRUE(random.json["slots"][1]["weapon"].is_number_integer()) << random.out;
+  const int drawn = random.json["slots"][1]["weapon"];
   EXPECT_TRUE(hf::assets::has_kit(drawn)) << drawn;
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <future>
+#include <set>
+#include <vector>
+
 #include "app/run_binary.h"
 #include "assets/weapon_table.h"
 
@@ -75,12 +80,37 @@ TEST(WeaponFight, TheWeaponListAndBadWeaponNumbers) {
     auto r = run_game("--data-dir " + dir.path().string() + " --weapons " + bad + " --steps 1");
     EXPECT_EQ(r.exit_code, 2) << bad;
   }
-  // A number without a kit yet mounts nothing.
-  int bare = 1;
-  while (bare < hf::assets::kWeaponCount && hf::assets::has_kit(bare)) ++bare;
-  ASSERT_FALSE(hf::assets::has_kit(bare));
-  auto none = run_game("--data-dir " + dir.path().string() + " --types 0,1,-1,-1 --weapons " + std::to_string(bare) +
-                       ",2,0,0 --steps 5 --json");
-  EXPECT_TRUE(slot(none, 0)["weapon"].is_null());
-  EXPECT_EQ(slot(none, 1)["weapon"], kAxe);
+  // Every weapon number mounts a kit, one line each in number order. (A number without a kit
+  // mounting nothing is shown by the test build's binary, which leaves one out.)
+  std::string want;
+  for (int n = 1; n <= 48; ++n) want += std::to_string(n) + " " + hf::assets::weapon_entry(n)->name + "\n";
+  EXPECT_EQ(list.out, want);
+}
+
+// A random weapon (0) is drawn among all 48: over these seeds' four draws each, every number comes
+// up, and each drawn slot fights with its kit.
+TEST(WeaponFight, ARandomWeaponCanBeAnyOfTheFortyEight) {
+  constexpr int kRuns = 160, kParallel = 8;
+  std::vector<RunResult> runs(kRuns);
+  for (int first = 0; first < kRuns; first += kParallel) {
+    std::vector<std::future<void>> running;
+    for (int i = first; i < std::min(kRuns, first + kParallel); ++i)
+      running.push_back(std::async(std::launch::async, [&runs, i] {
+        TempDir dir;
+        runs[static_cast<size_t>(i)] = run_game("--data-dir " + dir.path().string() + " --types 3,3,3,3 --seed " +
+                                                std::to_string(i + 1) + " --weapons 0,0,0,0 --steps 1 --json");
+      }));
+    for (auto& f : running) f.get();
+  }
+  std::set<int> drawn;
+  for (const RunResult& r : runs) {
+    ASSERT_EQ(r.exit_code, 0) << r.out;
+    for (const auto& s : r.json["slots"]) {
+      ASSERT_TRUE(s["weapon"].is_number_integer()) << r.out;
+      drawn.insert(s["weapon"].get<int>());
+    }
+  }
+  std::set<int> all;
+  for (int n = 1; n <= 48; ++n) all.insert(n);
+  EXPECT_EQ(drawn, all);
 }

@@ -38,3 +38,24 @@ TEST(ExtraKit, AKitFolderOfTheTestBuildIsListedMountsAndFires) {
   EXPECT_GT(pulse, 0.1) << r.out;
   EXPECT_EQ(r.json["slots"][0]["damage_taken"].get<double>(), 0) << "its own pulse spares the owner";
 }
+
+// The wheel is left out of this binary with nothing in its place: its number is not listed,
+// mounts nothing, and a random weapon never draws it.
+TEST(ExtraKit, ANumberWithoutAKitMountsNothingAndIsNeverDrawn) {
+  constexpr int kBare = 47;
+  auto list = run_game("--list-weapons");
+  ASSERT_EQ(list.exit_code, 0);
+  EXPECT_EQ(("\n" + list.out).find("\n" + std::to_string(kBare) + " "), std::string::npos) << list.out;
+  EXPECT_NE(list.out.find("46 Staff\n"), std::string::npos) << list.out;
+  for (int seed = 1; seed <= 8; ++seed) {
+    TempDir dir;
+    auto r = run_game("--data-dir " + dir.path().string() + " --types 3,3,3,3 --seed " + std::to_string(seed) +
+                      " --weapons " + std::to_string(kBare) + ",0,0,0 --steps 5 --json");
+    ASSERT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_TRUE(r.json["slots"][0]["weapon"].is_null()) << r.out;
+    for (int k = 1; k < 4; ++k) {
+      ASSERT_TRUE(r.json["slots"][k]["weapon"].is_number_integer()) << r.out;
+      EXPECT_NE(r.json["slots"][k]["weapon"], kBare);
+    }
+  }
+}
