@@ -127,6 +127,24 @@ TEST_F(HoverboardTest, TheJetPushesOnlyAboveFivePercentAndFullEnergyLastsAbout31
   EXPECT_FLOAT_EQ(kit->ps->config.start_lifetime_max, 1.3f);
 }
 
+// The riding beat counts ridden steps and starts again at every 20th; it stands still while the
+// energy is at most 0.01.
+TEST_F(HoverboardTest, TheRidingBeatComesEveryTwentyStepsWhileThereIsEnergy) {
+  mount();
+  kit->energy = 1;
+  kit->time = 0;
+  release(pd, 19);
+  EXPECT_EQ(kit->time, 19);
+  release(pd);
+  EXPECT_EQ(kit->time, 0);
+  kit->energy = 0.0101f;
+  release(pd);
+  EXPECT_EQ(kit->time, 1) << "just above 0.01";
+  kit->energy = 0.01f;
+  release(pd, 5);
+  EXPECT_EQ(kit->time, 1);
+}
+
 TEST_F(HoverboardTest, AReleaseDuringTheSwitchKeepsTheStanceButRestartsTheTurbo) {
   WeaponData data{{200, 30}, {1}, {Color::white()}};
   kit->weapData = &data;
