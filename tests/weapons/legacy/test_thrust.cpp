@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/names.h"
 #include "platform/physics/effector.h"
 #include "platform/render/particle_system.h"
@@ -281,18 +283,34 @@ TEST_F(YoyoTest, AWeaponContactBrakesBy13ThenBy14ForThreeSteps) {
 // Beyond a squared distance of 60 from the torso the yo-yo pulls the fighter: 70 newtons per
 // metre of the gap.
 TEST_F(YoyoTest, PullsTheFighterOnceFartherThanASquaredDistanceOf60) {
-  mount("yoyo", 0);
-  rest(5);
-  script->Bras = nullptr;  // the cord stays slack: the tether alone pulls
-  if (auto* cord = script->get_component<DistanceJoint2D>()) cord->set_enabled(false);
-  Rigidbody2D* torso = pd->corpsR.get();
-  for (float gap : {7.5f, 8.0f}) {
+  // Just inside the tether, and just beyond it.
+  struct Case {
+    float squared;
+  } cases[] = {{59.8f}, {60.2f}};
+  float moved[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    SetUp();
+    mount("yoyo", 0);
+    rest(5);
+    script->Bras = nullptr;  // the cord stays slack: the tether alone pulls
+    script->get_component<DistanceJoint2D>()->set_enabled(false);
+    Rigidbody2D* torso = pd->corpsR.get();
     yoyo()->set_constraints(Constraints::FreezeAll);
-    yoyo()->set_position(torso->position() + Vec2{gap, 0});
-    script->fixed_update();
-    EXPECT_NEAR(script->distyoyo, gap * gap, 0.01f);
+    yoyo()->set_position(torso->position() + Vec2{std::sqrt(cases[i].squared), 0});
+    // The whole fighter's momentum along x: the torso's joints share the pull out.
+    auto momentum = [&] {
+      float p = 0;
+      for (Rigidbody2D* b : pd->game_object()->get_components_in_children<Rigidbody2D>(false)) p += b->velocity().x * b->mass();
+      return p;
+    };
+    const float p0 = momentum();
+    steps(1);
+    EXPECT_NEAR(script->distyoyo, cases[i].squared, 0.05f);
+    moved[i] = momentum() - p0;
+    TearDown();
   }
-  EXPECT_GT(script->distyoyo, 60);
+  // The pull's step of momentum: 70 x the gap x the step.
+  EXPECT_NEAR(moved[1] - moved[0], 70 * std::sqrt(cases[1].squared) * 0.02f, 0.05f);
 }
 
 }  // namespace
