@@ -5,7 +5,13 @@
 #pragma once
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "app/run_binary.h"
 
 namespace hf::testing::menu {
 
@@ -53,6 +59,24 @@ inline std::string tap(double time, Point p, int width = 1280, int height = 720)
     py = oy + (1080 - p.y) * scale;
   }
   return std::to_string(time) + " tap " + std::to_string(px) + " " + std::to_string(py) + "\n";
+}
+
+// A picture of the menu after scripted taps, in a w x h window on a fresh data folder (holding
+// prefs as its preference store unless empty), written to review/NAME_WxH.png: the picture's
+// path and the run.
+inline std::pair<std::string, RunResult> menu_picture(const std::filesystem::path& review, const std::string& name,
+                                                      const std::vector<std::pair<double, Point>>& taps, int w, int h,
+                                                      const std::string& prefs, const std::string& flags) {
+  TempDir dir;
+  if (!prefs.empty()) std::ofstream(dir.path() / "prefs.json") << prefs;
+  std::string script;
+  for (auto& [t, at] : taps) script += tap(t, at, w, h);
+  const std::string path = write_script(dir, "taps.txt", script);
+  const std::string size = std::to_string(w) + "x" + std::to_string(h);
+  const std::filesystem::path shot = review / (name + "_" + size + ".png");
+  RunResult r = run_game("--data-dir " + dir.path().string() + " --window " + size + " --json --input " + path +
+                         " --screenshot " + shot.string() + " " + flags);
+  return {shot.string(), r};
 }
 
 }  // namespace hf::testing::menu

@@ -91,16 +91,7 @@ TEST(ShopPages, EveryShopPageAndTheVersionPopupArePicturedAtBothWindowShapes) {
   for (const Page& p : pages)
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
       runs.push_back(std::async(std::launch::async, [&review, p, w = w, h = h] {
-        TempDir dir;
-        std::ofstream(dir.path() / "prefs.json") << R"({"gold": 600})";
-        std::string script;
-        for (auto& [t, at] : p.taps) script += tap(t, at, w, h);
-        const std::string path = write_script(dir, "taps.txt", script);
-        const std::string size = std::to_string(w) + "x" + std::to_string(h);
-        const fs::path shot = review / (std::string(p.name) + "_" + size + ".png");
-        RunResult r = run_game("--data-dir " + dir.path().string() + " --ads fake --window " + size +
-                               " --seconds 5 --json --input " + path + " --screenshot " + shot.string() + " " + p.flags);
-        return std::pair{shot.string(), r};
+        return menu_picture(review, p.name, p.taps, w, h, R"({"gold": 600})", "--ads fake --seconds 5 " + p.flags);
       }));
     }
   for (auto& f : runs) {

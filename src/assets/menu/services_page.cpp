@@ -2,7 +2,11 @@
 // components of the notification glue.
 #include "assets/menu/menu_parts.h"
 #include "core/service_texts.h"
+#include "assets/sounds/clips.h"
 #include "menu/menu_manager.h"
+#include "menu/small_parts.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/button.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/graphics.h"
@@ -10,6 +14,23 @@
 #include "services/push_glue.h"
 
 namespace hf::assets::menu {
+
+namespace {
+GameObject* lobby_track(GameObject* parent, const char* name) {
+  GameObject* o = engine().create_object(name, parent);
+  auto* track = o->add_component<AudioSource>();
+  track->clip = clip(ClipRole::MusicMatch);
+  track->loop = true;
+  return o;
+}
+
+// Runs fn as well when the main page's button of that name is clicked.
+void on_main_button(MenuManager& mm, const char* name, std::function<void()> fn) {
+  for (auto& page : mm.MainPage)
+    if (Transform* t = page ? page->transform().find(name) : nullptr)
+      if (auto* b = t->game_object()->get_component<UiButton>()) b->add_listener(fn);
+}
+}  // namespace
 
 void build_service_objects(GameObject* canvas, MenuManager& mm) {
   // A dim cover over the whole menu that takes the taps, with the popup's panel on it.
@@ -40,6 +61,18 @@ void build_service_objects(GameObject* canvas, MenuManager& mm) {
   GameObject* push = engine().create_object("Notifications", canvas);
   push->add_component<PushClientSetup>();
   push->add_component<PushNotifications>();
+
+  // The lobby tracks that the survival and mini-games buttons swap in for the menu music.
+  auto* survival = lobby_track(canvas, "SurvivalLobby")->add_component<SurvivalLobbyMusic>();
+  Ref<SurvivalLobbyMusic> sv(survival);
+  on_main_button(mm, "Mode5", [sv] {
+    if (sv) sv->SurvivalClicked();
+  });
+  auto* mini = lobby_track(canvas, "MiniGameLobby")->add_component<MusicManager>();
+  Ref<MusicManager> mg(mini);
+  on_main_button(mm, "Mode6", [mg] {
+    if (mg) mg->MiniGamesClicked();
+  });
 }
 
 }  // namespace hf::assets::menu

@@ -7,6 +7,7 @@
 #include "menu/menu_manager.h"
 #include "menu/reward_buttons.h"
 #include "menu/shop_menu.h"
+#include "menu/small_parts.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/button.h"
@@ -23,6 +24,7 @@ constexpr float kWait100Ms = 4 * 60 * 60 * 1000.0f;
 constexpr float kWaitSwapMs = 24 * 60 * 60 * 1000.0f;
 constexpr float kClosedHeight = 800;  // the panel's local height while it is away
 constexpr float kStarSize = 60;
+constexpr float kCloudSpeed = 2;  // canvas units a second; the clouds jump back every 20
 
 const Color kNight{0.13f, 0.16f, 0.27f, 1};
 const Color kSunset{0.55f, 0.22f, 0.28f, 1};
@@ -110,7 +112,8 @@ void build_backgrounds_tab(GameObject* page, ShopMenu& shop) {
                              [s] {
                                if (s) s->BackgroundDefaultSelected();
                              });
-  night->get_component<UiImage>()->color = kNight;
+  // A lighter night than the background itself, so the choice shows on the dark panel.
+  night->get_component<UiImage>()->color = Color{0.3f, 0.38f, 0.62f, 1};
   night->get_component<UiButton>()->interactable = false;
   shop.defaultBackgroundButton = button_of(night);
   GameObject* two = button(page, "BackgroundTwo", strings::kTextBackgroundTwo,
@@ -160,6 +163,16 @@ void build_shop_page(GameObject* canvas, MenuManager& mm) {
   sunset->get_component<UiImage>()->raycast_target = false;
   GameObject* glow = ui::make_image(sunset, "Sun", at({0.5f, 0}, {0, 60}, {700, 700}), kSunsetGlow, SpriteShape::Circle);
   glow->get_component<UiImage>()->raycast_target = false;
+  // Bands of cloud drifting slowly left across the sunset.
+  GameObject* clouds = group(sunset, "Clouds", UiRect::stretch());
+  for (int k = 0; k < 4; ++k) {
+    GameObject* c = ui::make_image(clouds, "Cloud" + std::to_string(k + 1),
+                                   at({0.25f * static_cast<float>(k) + 0.1f, 0.75f - 0.12f * static_cast<float>(k % 2)},
+                                      {0, 0}, {360, 46}),
+                                   Color{1, 0.8f, 0.6f, 0.35f}, SpriteShape::Capsule);
+    c->get_component<UiImage>()->raycast_target = false;
+  }
+  clouds->add_component<BackgroundScroller>()->scrollSpeed = kCloudSpeed;
   sunset->set_active(false);
   GameObject* left = stick_figure(canvas, "StixLeft", {0, 0}, {130, 200}, 10);
   GameObject* right = stick_figure(canvas, "StixRight", {1, 0}, {-130, 200}, -10);
@@ -203,7 +216,7 @@ void build_shop_page(GameObject* canvas, MenuManager& mm) {
                              if (s) (s.get()->*fn)();
                            });
     b->transform().set_local_position(Vec3{0, k == 0 ? 0.0f : 25.0f, 0});
-    if (auto* t = b->get_component_in_children<UiText>()) t->font_size = 32;
+    if (auto* t = b->get_component_in_children<UiText>()) t->font_size = 28;
     *tab_buttons[k] = b;
   }
   shop->coinsMenu = tab_page(panel, "CoinsMenu");
