@@ -88,7 +88,7 @@ void TimedReward::pressedAfterReward() {
 }
 
 void TimedReward::update() {
-  if (ClickButton && ClickButton->interactable) return;
+  if (!ClickButton || ClickButton->interactable) return;
   if (!IsReady()) {
     if (Time) Time->text = countdown_text();
     return;

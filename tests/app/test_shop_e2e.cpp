@@ -70,19 +70,22 @@ TEST(ShopPages, EveryShopPageAndTheVersionPopupArePicturedAtBothWindowShapes) {
   TempDir server_dir;
   LocalHttpsServer server(server_dir.path());
   ASSERT_TRUE(server.up());
+  const std::string kFive = "--seconds 5";
   struct Page {
     const char* name;
     std::vector<std::pair<double, Point>> taps;
     std::string flags;
   };
-  const std::string newer = "--version-url " + server.url("/newer") + " --version-ca " + server.cert();
+  // A run long enough in game time for the answer to arrive however busy the machine is.
+  const std::string newer =
+      "--seconds 40 --version-url " + server.url("/newer") + " --version-ca " + server.cert();
   const Page pages[] = {
-      {"shop_gold", {{1, kShop}}, ""},
-      {"shop_gold_after_reward", {{1, kShop}, {2, kReward25}}, ""},
-      {"shop_backgrounds", {{1, kShop}, {2, kShopTabs[1]}}, ""},
-      {"shop_social", {{1, kShop}, {2, kShopTabs[2]}}, ""},
-      {"shop_other_games", {{1, kShop}, {2, kShopTabs[3]}}, ""},
-      {"main_second_background", {{1, kShop}, {2, kShopTabs[1]}, {2.5, kSunset}, {3.5, kShopClose}}, ""},
+      {"shop_gold", {{1, kShop}}, kFive},
+      {"shop_gold_after_reward", {{1, kShop}, {2, kReward25}}, kFive},
+      {"shop_backgrounds", {{1, kShop}, {2, kShopTabs[1]}}, kFive},
+      {"shop_social", {{1, kShop}, {2, kShopTabs[2]}}, kFive},
+      {"shop_other_games", {{1, kShop}, {2, kShopTabs[3]}}, kFive},
+      {"main_second_background", {{1, kShop}, {2, kShopTabs[1]}, {2.5, kSunset}, {3.5, kShopClose}}, kFive},
       {"version_popup", {}, newer},
   };
   const fs::path review = HF_MENU_REVIEW_DIR;
@@ -91,7 +94,7 @@ TEST(ShopPages, EveryShopPageAndTheVersionPopupArePicturedAtBothWindowShapes) {
   for (const Page& p : pages)
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
       runs.push_back(std::async(std::launch::async, [&review, p, w = w, h = h] {
-        return menu_picture(review, p.name, p.taps, w, h, R"({"gold": 600})", "--ads fake --seconds 5 " + p.flags);
+        return menu_picture(review, p.name, p.taps, w, h, R"({"gold": 600})", "--ads fake " + p.flags);
       }));
     }
   for (auto& f : runs) {
