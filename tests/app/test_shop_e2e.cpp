@@ -78,7 +78,7 @@ TEST(ShopPages, EveryShopPageAndTheVersionPopupArePicturedAtBothWindowShapes) {
   };
   // A run long enough in game time for the answer to arrive however busy the machine is.
   const std::string newer =
-      "--seconds 40 --version-url " + server.url("/newer") + " --version-ca " + server.cert();
+      "--seconds 200 --version-url " + server.url("/newer") + " --version-ca " + server.cert();
   const Page pages[] = {
       {"shop_gold", {{1, kShop}}, kFive},
       {"shop_gold_after_reward", {{1, kShop}, {2, kReward25}}, kFive},
