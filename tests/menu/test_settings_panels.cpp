@@ -1,6 +1,7 @@
 // The audio page's bars and beep, the links, privacy and quit buttons, the settings side panel
 // with its bouncing buttons, and the consent and quit panels' tweens, on the real menu scene.
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -151,7 +152,7 @@ TEST_F(SettingsPanels, EachLinkButtonOpensItsFixedAddress) {
       {&MenuManager::Terms, "https://www.hingefight.com/terms"},
   };
   for (const Case& c : cases) {
-    (mm->*c.button)();
+    std::invoke(c.button, mm);
     ASSERT_FALSE(opened_links().empty());
     EXPECT_EQ(opened_links().back(), c.url);
   }
@@ -178,7 +179,7 @@ TEST_F(SettingsPanels, PrivacyAndQuitCloseTheSidePanelAndShowTheOpenButton) {
     EXPECT_TRUE(shown(mm->OptionPannel));
     EXPECT_TRUE(shown(mm->optionButton[0]));
     EXPECT_FALSE(shown(mm->optionButton[1]));
-    (mm->*button)();
+    std::invoke(button, mm);
     EXPECT_FALSE(shown(mm->OptionPannel));
     EXPECT_FALSE(shown(mm->optionButton[0]));
     EXPECT_TRUE(shown(mm->optionButton[1]));
@@ -349,7 +350,7 @@ TEST_F(SettingsPanels, AnAnswerStoresItsKeysAndClosesTheConsentPanel) {
   for (const Case c : {Case{&MenuManager::AcceptGDPR, 1}, Case{&MenuManager::RefuseGDPR, 0}, Case{&MenuManager::AcceptGDPR, 1}}) {
     mm->PrivacyButton();
     EXPECT_TRUE(shown(mm->gdprAff));
-    (mm->*c.answer)();
+    std::invoke(c.answer, mm);
     EXPECT_FALSE(shown(mm->gdprAff));
     EXPECT_EQ(Prefs::get_int("consentAnswer", -1), c.stored);
     EXPECT_EQ(Prefs::get_int("consentDecided", -1), 1);
@@ -411,14 +412,14 @@ TEST_F(SettingsPanels, SocialPopUpsScaleInAndOutAndTheirBackdropGoesOffAfterTheH
   for (const Case& c : cases) {
     const PopupParts& parts = mm->popups[static_cast<size_t>(c.popup)];
     auto scale = [&] { return parts.popup->transform().local_scale().x; };
-    (mm->*c.show)();
+    std::invoke(c.show, mm);
     EXPECT_TRUE(parts.back->active_self());
     EXPECT_FALSE(parts.guard->active_self());
     steps(30);
     EXPECT_LT(scale(), 1);
     steps(2);
     EXPECT_FLOAT_EQ(scale(), 1);
-    (mm->*c.hide)();
+    std::invoke(c.hide, mm);
     EXPECT_TRUE(parts.guard->active_self());
     steps(2);
     // The announcement eases out, the others first grow a little.
@@ -427,7 +428,7 @@ TEST_F(SettingsPanels, SocialPopUpsScaleInAndOutAndTheirBackdropGoesOffAfterTheH
     else
       EXPECT_GT(scale(), 1);
     steps(8);  // 0.2 s
-    (mm->*c.show)();
+    std::invoke(c.show, mm);
     EXPECT_EQ(backdrop_frames(parts.back), 40) << "the pending wait still ends at 0.4 s";
   }
 }
